@@ -1,0 +1,5 @@
+"""The Dog and its weapons."""
+
+from pictures.dog import body, weapons
+
+PICTURES = body.PICTURES | weapons.PICTURES
