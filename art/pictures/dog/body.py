@@ -3,7 +3,7 @@
 import math
 from typing import NamedTuple
 
-from kit import (box, capsule, circle, ellipse, fill, flame, frames, glow, inked, joint, lamp,
+from kit import (arc, box, capsule, circle, ellipse, fill, flame, frames, glow, inked, joint, lamp,
                  placed, polygon, rivets, solid, stripes, stroke, turned)
 from kit.palette import COAL, GOLD, INK, IRON, ORANGE, PEARL, RED, STEEL, dimmed
 from pictures.dog.head import head
@@ -36,11 +36,14 @@ def _foot(x, stride, offset):
 def _leg(hip, foot, bend, shadow):
     armour, metal, dark = (dimmed(material, shadow) for material in (RED, STEEL, IRON))
     knee = joint(hip, foot, 33, bend)
+    seam = stroke(circle(*hip, 20), armour.shade, 1.4)
     claws = "".join(solid(f"M{x} 6Q{x - 6} 7 {x - 7} 13.5H{x + 2}Z", dimmed(PEARL, shadow), depth=1,
                           outline=1) for x in (-19, -10, -1))
     paw = placed(solid(PAW, armour, depth=3) + claws, *foot, (foot[1] - ANKLE_Y) * 1.2)
     return (solid(capsule(knee, foot, 7.5, 10), metal, depth=4) + paw
-            + solid(capsule(hip, knee, 17, 9.5), armour, depth=5)
+            + solid(capsule(hip, knee, 17, 9.5), armour, seam, depth=5)
+            + stroke(arc(*hip, 13.5, 200, 250), armour.light, 2)
+            + solid(circle(*hip, 9), dark, depth=2.5) + rivets([hip], 4, dimmed(GOLD, shadow))
             + solid(circle(*knee, 7), dark, depth=2) + rivets([knee], 2.4, dimmed(GOLD, shadow)))
 
 
@@ -67,11 +70,14 @@ def _torso(pose):
     bay = fill(box(108, 116, 34, 24, 4), INK) + glow(124, 128, 22, ORANGE.light, pose.hatch)
     door = turned(stripes(108, 118, 32, 17, 9) + stroke(box(108, 118, 32, 17), INK, 1.3),
                   -80 * pose.hatch, 140, 120)
-    vents = stroke("M68 100l12 3M70 107l12 3M74 114l10 3", INK, 2, 0.7)
+    plating = (stroke("M68 100l10 3M70 107l10 3M74 114l8 3", INK, 2, 0.7)
+               + stroke("M112 104Q134 108 152 98M136 80V104", STEEL.shade, 1.2)
+               + rivets([(142, 89), (142, 97), (128, 100)], 1.2)
+               + solid(circle(115, 85, 10), COAL, depth=2) + lamp(115, 85, 3.6, RED))
+    chest = saddle + plating + bay + ("" if pose.hatch else door)
     return (_tail(pose.wag) + _exhausts(pose.rage)
             + solid(RUMP, STEEL, solid("M150 60H212V92Q184 74 150 88Z", RED, depth=2), depth=6)
-            + waist + solid(CHEST, STEEL, saddle + vents + bay + ("" if pose.hatch else door), depth=8)
-            + (door if pose.hatch else ""))
+            + waist + solid(CHEST, STEEL, chest, depth=8) + (door if pose.hatch else ""))
 
 
 def _collar():
@@ -81,21 +87,17 @@ def _collar():
     return spikes + solid("M92 34L104 36C116 64 92 94 58 90L56 76Z", COAL, depth=3)
 
 
-def _hip_plate(x, y):
-    return (solid(circle(x, y, 11), IRON, depth=3) + lamp(x, y, 4, RED))
-
-
 def dog(pose=Pose()):
     dx, dy = pose.lunge, pose.crouch
     far = (_leg((82 + dx, 112 + dy), _foot(66, pose.stride, 0.5), -1, 0.4)
            + _leg((168 + dx, 110 + dy), _foot(158, pose.stride, 0), 1, 0.4))
     near = (_leg((98 + dx, 112 + dy), _foot(96, pose.stride, 0), -1, 0)
-            + _leg((183 + dx, 108 + dy), _foot(192, pose.stride, 0.5), 1, 0)
-            + _hip_plate(183 + dx, 108 + dy))
-    face = turned(_collar() + head(pose.gape, pose.rage, pose.wag * 0.4 + pose.nod), pose.nod, 86, 66)
-    boom = solid(capsule((19, 47), (62, 58), 4), IRON, depth=2) if pose.boom else ""
+            + _leg((183 + dx, 108 + dy), _foot(192, pose.stride, 0.5), 1, 0))
+    boom = solid(capsule((12, 66), (62, 63), 4), GOLD, depth=2) if pose.boom else ""
+    face = turned(_collar() + head(pose.gape, pose.rage, pose.wag * 0.4 + pose.nod, boom),
+                  pose.nod, 86, 66)
     return (fill(ellipse(122, 185, 92, 4.5), INK, 0.45)
-            + inked(far + placed(_torso(pose), dx, dy) + near + boom + placed(face, dx, dy + 1), 1.4))
+            + inked(far + placed(_torso(pose), dx, dy) + near + placed(face, dx, dy + 1), 1.4))
 
 
 def _pace(step, backwards):
@@ -104,8 +106,8 @@ def _pace(step, backwards):
                 gape=(4, 10)[step % 2], wag=(-12, -2, 8, -2)[step], stride=stride)
 
 
-BITE = Pose(crouch=2, nod=13, gape=36, rage=1, wag=-16, boom=True)
-ATTACK = (BITE._replace(lunge=4, nod=11, gape=24, rage=0.5, wag=6),
+BITE = Pose(crouch=2, nod=16, gape=38, rage=1, wag=-16, boom=True)
+ATTACK = (BITE._replace(lunge=4, nod=14, gape=24, rage=0.5, wag=6),
           BITE._replace(lunge=2, gape=31, rage=0.8, wag=-6),
           Pose(2, 2, 9, 24, 0.6, -8), Pose(2, 1, 4, 12, 0.3, 4), Pose(0, 1, -3, 0))
 THROW = (Pose(3, 7, -7, 8, 0.6, -18, 0.7), Pose(5, 10, -9, 16, 1, -26, 1),

@@ -1,6 +1,6 @@
 """The Dog's head, facing left, in the coordinates of the Dog's picture."""
 
-from kit import (box, circle, ellipse, fill, glow, lamp, polygon, radial, rivets, solid, stroke,
+from kit import (box, circle, ellipse, fill, glow, lamp, polar, polygon, radial, rivets, solid, stroke,
                  turned)
 from kit.palette import COAL, GOLD, INK, IRON, PEARL, RED, STEEL, WHITE, dimmed
 
@@ -35,9 +35,10 @@ def _eye(rage):
             + glow(54, 37, 17 + 6 * rage, RED.base, 0.35) + solid(brow, COAL, depth=2))
 
 
-def head(gape=0, rage=0, twitch=0):
+def head(gape=0, rage=0, twitch=0, mouthful=""):
     """`gape` is the jaw's angle; `rage`, from 0 to 1, heats the eye."""
-    throat = fill("M30 52L76 44L76 72Q50 72 44 62Z", dimmed(RED, 0.55).shade)
+    throat = fill(polygon([(26, 52), (76, 44), (76, 72), polar(HINGE, 48, 172 - gape),
+                           polar(HINGE, 40, 180 - gape / 2)]), dimmed(RED, 0.5).shade)
     cap = solid("M30 10H104V40Q84 26 72 32L34 40Z", RED, depth=2, outline=1.1)
     snarl = (stroke("M30 34q3 3 2 7M36 35q3 3 2 7", STEEL.shade, 1.2)
              + fill(circle(22, 49, 1) + circle(28, 47, 1) + circle(28, 52, 1), IRON.shade))
@@ -45,7 +46,7 @@ def head(gape=0, rage=0, twitch=0):
                  fill(ellipse(11, 32.6, 3.6, 1.4), WHITE, 0.85), depth=2)
     return (_ear(48, dimmed(RED), twitch - 8) + throat
             + solid(CRANIUM, STEEL, cap + stroke("M52 19.5Q60 17.5 68 18.5", RED.light, 1.6), depth=5)
-            + turned(_jaw(), -gape, *HINGE)
+            + mouthful + turned(_jaw(), -gape, *HINGE)
             + "".join(_tooth(x, 56.5, 8, 7) for x in (26, 36, 46))
             + solid(MUZZLE, STEEL, snarl, depth=4) + nose
             + turned(_tooth(16.5, 63, 8.5, -14), -gape, *HINGE)

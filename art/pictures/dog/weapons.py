@@ -15,18 +15,25 @@ def _barrel(heat):
     brake = polygon([(12, BORE_Y - 10), (26, BORE_Y - 8), (26, BORE_Y + 8), (12, BORE_Y + 10)], 2.5)
     return (solid(box(22, BORE_Y - 5, 50, 10), STEEL, depth=3)
             + solid(box(31, BORE_Y - 8, 36, 16, 3), IRON, slots, depth=3)
-            + solid(brake, COAL, fill(box(17, 60, 3.4, 30), GOLD.base), depth=3))
+            + solid(brake, GOLD, fill(box(10, 60, 6, 30), COAL.base), depth=3))
+
+
+def _breech(heat):
+    casing = polygon([(58, 67), (70, 60), (112, 60), (120, 66), (120, 83), (114, 87), (58, 87)], 4)
+    charge = "".join(fill(box(x, 69, 5, 8, 1), WHITE if heat else RED.base) for x in (76, 83, 90))
+    trim = (stripes(103, 58, 11, 30, 9) + stroke("M103 58v30M114 58v30", INK, 1)
+            + fill(box(73, 66.5, 25, 13, 3), INK) + charge + rivets([(65, 72), (65, 81)], 1.2))
+    return (solid(box(116, 67, 11, 15, 3), IRON, depth=2) + solid(casing, GOLD, trim, depth=4)
+            + stroke("M72 63.2H96", WHITE, 1.4, 0.9))
 
 
 def gun(shot=None):
     """`shot` is the barrel's recoil and the size of its flash."""
     recoil, flash = shot or (0, 0)
-    housing = polygon([(60, 64), (72, 56), (108, 52), (118, 62), (112, 82), (100, 87), (60, 87)], 4)
-    trim = stripes(58, 79, 60, 8, 9) + stroke("M58 79H118", INK, 1) + rivets([(68, 70), (107, 68)])
-    bolts = rivets([polar(PIVOT, 13.5, angle + recoil * 6) for angle in range(0, 360, 60)], 1.2)
-    drawing = inked(placed(_barrel(flash), recoil) + solid(housing, COAL, trim, depth=3)
-                    + solid(circle(*PIVOT, 18), IRON, bolts, depth=3.5)
-                    + solid(circle(*PIVOT, 9), GOLD, depth=2)) + lamp(*PIVOT, 4.4, RED)
+    bracket = solid(capsule(PIVOT, (90, 70), 12, 9), COAL, depth=3)
+    bolts = rivets([polar(PIVOT, 11, angle + recoil * 6) for angle in range(0, 360, 60)], 1.1)
+    drawing = inked(placed(_barrel(flash), recoil) + bracket + _breech(flash)
+                    + solid(circle(*PIVOT, 14.5), IRON, bolts, depth=3)) + lamp(*PIVOT, 5.5, RED)
     if flash:
         x = 7 + recoil
         drawing += glow(x + 2, BORE_Y, 13, ORANGE.base) + "".join(

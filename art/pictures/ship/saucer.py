@@ -54,7 +54,8 @@ def _belly(hatch):
     door = solid(box(0, -1.5, 11, 3.4, 1.5), STEEL, depth=1, outline=1)
     return (solid(ellipse(76, 52, 30, 9.6), IRON, glow(66, 60, 18, GOLD.light, hatch), depth=2.5)
             + stroke("M80 58.6Q88 58.4 94 56.6", CYAN.base, 1.4)
-            + placed(door, 55, 57.5, 9 + 150 * hatch) + placed(door, 77, 59.6, 180 - 172 * hatch))
+            + placed(door, 55 - 9 * hatch, 58.5 - 2 * hatch, 9)
+            + placed(door, 66 + 9 * hatch, 60.2))
 
 
 def _tail():
@@ -89,5 +90,5 @@ PICTURES = {
     **frames("ship_act_boost_", ship, IGNITION),
     **frames("ship_boost_", ship, BOOST),
     **frames("ship_anim_", ship, LEAVING),
-    "lifeIcon": lambda: placed(ship(), -4.6, 1.2, scale=0.25),
+    "lifeIcon": lambda: placed(ship(), -4, 1.2, scale=0.245),
 }

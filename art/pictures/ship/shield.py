@@ -16,9 +16,9 @@ def _honeycomb(phase):
             x, y = column * CELL * 1.5, (row + column % 2 / 2) * CELL * 3 ** 0.5
             strength = min(1, (x / 73) ** 2 + (y / 45) ** 2) ** 2
             cell = polygon([polar((x, y), CELL - 0.8, angle) for angle in range(0, 360, 60)])
-            cells += stroke(cell, CYAN.light, 0.7, 0.5 * strength)
+            cells += stroke(cell, CYAN.base, 0.7, 0.7 * strength)
             if (column + 2 * row + phase) % 3 == 0:
-                cells += fill(cell, CYAN.light, 0.3 * strength)
+                cells += fill(cell, CYAN.base, 0.3 * strength)
     return clipped(cells, BUBBLE)
 
 
