@@ -7,7 +7,7 @@ from kit.paint import define
 
 
 def placed(drawing, x=0, y=0, angle=0, scale=1):
-    """Scales (by a number or a pair) and turns a drawing about its origin, then puts that at x, y."""
+    """Scales (by a number or pair) and turns a drawing about its origin, and puts that at x, y."""
     sx, sy = scale if isinstance(scale, tuple) else (scale, scale)
     return f'<g transform="translate({x} {y}) rotate({angle}) scale({sx} {sy})">{drawing}</g>'
 

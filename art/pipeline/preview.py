@@ -44,6 +44,7 @@ def scene(placements):
         image = known[name].image()
         if angle:
             image = image.rotate(-angle[0], Image.BICUBIC, expand=True)
-        screen.alpha_composite(image, (round((x + SIDE_MARGIN) * drawings.DENSITY - image.width / 2),
-                                       round(y * drawings.DENSITY - image.height / 2)))
+        left = round((x + SIDE_MARGIN) * drawings.DENSITY - image.width / 2)
+        top = round(y * drawings.DENSITY - image.height / 2)
+        screen.alpha_composite(image, (left, top))
     return screen

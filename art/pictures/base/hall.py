@@ -70,7 +70,8 @@ def _pillar():
     shape = polygon(half + [(-x, y) for x, y in reversed(half)], 3)
     studs = (bolts([(30, 8), (20, 8)] + [(12, y) for y in (60, 92, 190, 222)])
              + stroke("M0 18H38M0 240H24M6 106H19M6 176H19M0 28H17M0 34H13M0 40H9", TONES[1], 1.6))
-    return (fill(box(-34, 0, 68, FLOOR), linear((TONES[0], 0), (TONES[0], 1), (TONES[0], 0), to=(1, 0)))
+    return (fill(box(-34, 0, 68, FLOOR), linear((TONES[0], 0), (TONES[0], 1), (TONES[0], 0),
+                                                to=(1, 0)))
             + plate(shape, 3, stripes(-32, 256, 64, 9, 14, FADED_WARNING)
                     + fill(box(-6, 56, 12, 170, 4), TONES[1]) + studs + mirrored(studs), depth=4)
             + strip_light(-1.5, 116, 3, 50))

@@ -14,14 +14,16 @@ def sky(seed):
                     for x, y, size in scatter(seed, 130, 0, 40, WIDTH, 140))
     bright = "".join(glint(x, y, 2 + size * 2, TONES[6])
                      for x, y, size in scatter(seed + 1, 7, 40, 60, WIDTH - 80, 80))
-    return (fill(box(0, 30, WIDTH, HORIZON - 30), linear(SPACE_TONES[0], TONES[1], TONES[2], TONES[5]))
+    return (fill(box(0, 30, WIDTH, HORIZON - 30),
+                 linear(SPACE_TONES[0], TONES[1], TONES[2], TONES[5]))
             + glow(170, 110, 190, SPACE_TONES[4], 0.45, squash=0.35) + stars + bright)
 
 
 def ringed_planet(x, y, radius):
     globe = circle(x, y, radius)
-    bands = "".join(stroke(f"M{x - radius} {y + radius * at}q{radius} {radius * 0.25} {2 * radius} 0",
-                           SPACE_TONES[4], radius * width, 0.45)
+    sag = f"q{radius} {radius * 0.25} {2 * radius} 0"
+    bands = "".join(stroke(f"M{x - radius} {y + radius * at}{sag}", SPACE_TONES[4],
+                           radius * width, 0.45)
                     for at, width in ((-0.65, 0.1), (-0.35, 0.2), (0.1, 0.08), (0.4, 0.22)))
     night = fill(globe, radial((TONES[0], 0), (TONES[0], 0), (TONES[0], 0.5), (TONES[0], 0.9),
                                centre=(0.25, 0.25), radius=0.85))
@@ -39,7 +41,8 @@ def ridge(seed, top, tone):
         x, y = index * 52 + shift, top + size * 24
         left, right = (x - 70, HORIZON + 10), (x + 70, HORIZON + 10)
         peaks += (fill(polygon([left, (x, y), right], 4), TONES[tone])
-                  + fill(polygon([left, (x, y + 1), (x - 4, y + 14), (x + 3, y + 22), (x - 16, HORIZON)]),
+                  + fill(polygon([left, (x, y + 1), (x - 4, y + 14), (x + 3, y + 22),
+                                  (x - 16, HORIZON)]),
                          TONES[tone + 1], 0.5))
     return peaks
 
@@ -57,10 +60,12 @@ def outpost(x):
 def window(left, right, view, top=58, bottom=208):
     """An opening with cut corners that shows the view."""
     cut = 22
-    pane = polygon([(left + cut, top), (right - cut, top), (right, top + cut), (right, bottom - cut / 2),
+    pane = polygon([(left + cut, top), (right - cut, top), (right, top + cut),
+                    (right, bottom - cut / 2),
                     (right - cut / 2, bottom), (left + cut / 2, bottom), (left, bottom - cut / 2),
                     (left, top + cut)], 4)
-    sheen = fill("".join(polygon([(x, top), (x + width, top), (x + width - 70, bottom), (x - 70, bottom)])
+    sheen = fill("".join(polygon([(x, top), (x + width, top), (x + width - 70, bottom),
+                                  (x - 70, bottom)])
                          for x, width in ((left + 90, 26), (left + 124, 8))), CYAN.light, 0.04)
     return (stroke(pane, TONES[0], 17) + stroke(pane, TONES[4], 14.5) + stroke(pane, TONES[3], 11.5)
             + clipped(view + sheen, pane) + stroke(pane, TONES[0], 2.5))

@@ -9,7 +9,8 @@ from kit.palette import COAL, GOLD, INK, IRON, ORANGE, PEARL, RED, STEEL, dimmed
 from pictures.dog.head import head
 
 ANKLE_Y = 173
-CHEST = "M62 84C66 58 100 48 128 54C146 58 152 72 150 96C148 122 132 138 104 138C76 138 58 114 62 84Z"
+CHEST = ("M62 84C66 58 100 48 128 54C146 58 152 72 150 96"
+         "C148 122 132 138 104 138C76 138 58 114 62 84Z")
 RUMP = "M156 76C170 66 198 68 204 88C209 106 200 124 182 125C164 126 154 112 153 98Z"
 PAW = "M-22 13Q-23 1 -10 -1Q-6 -6 2 -6Q12 -5 12 6V13Z"
 
@@ -49,7 +50,8 @@ def _leg(hip, foot, bend, shadow):
 
 def _tail(wag):
     links = "".join(solid(circle(x, y, radius), IRON, depth=2)
-                    for x, y, radius in ((196, 74, 7), (201, 65, 6), (203, 56, 5.2), (202, 48, 4.5)))
+                    for x, y, radius in ((196, 74, 7), (201, 65, 6), (203, 56, 5.2),
+                                         (202, 48, 4.5)))
     tip = solid(polygon([(194.5, 46), (197, 24), (208, 44), (202, 48)], 2), RED, depth=2.5)
     return turned(links + tip, wag, 194, 80)
 
@@ -81,9 +83,10 @@ def _torso(pose):
 
 
 def _collar():
-    spikes = "".join(placed(solid("M-4.5 0L0 -12L4.5 0Z", GOLD, depth=1.6, outline=1.1), x, y, angle)
-                     for x, y, angle in ((105, 42, 55), (107, 57, 95), (100, 73, 125), (86, 85, 150),
-                                         (68, 90, 180)))
+    spikes = "".join(placed(solid("M-4.5 0L0 -12L4.5 0Z", GOLD, depth=1.6, outline=1.1), x, y,
+                            angle)
+                     for x, y, angle in ((105, 42, 55), (107, 57, 95), (100, 73, 125),
+                                         (86, 85, 150), (68, 90, 180)))
     return spikes + solid("M92 34L104 36C116 64 92 94 58 90L56 76Z", COAL, depth=3)
 
 

@@ -1,7 +1,7 @@
 """The Dog's head, facing left, in the coordinates of the Dog's picture."""
 
-from kit import (box, circle, ellipse, fill, glow, lamp, polar, polygon, radial, rivets, solid, stroke,
-                 turned)
+from kit import (box, circle, ellipse, fill, glow, lamp, polar, polygon, radial, rivets, solid,
+                 stroke, turned)
 from kit.palette import COAL, GOLD, INK, IRON, PEARL, RED, STEEL, WHITE, dimmed
 
 HINGE = (72, 60)
@@ -29,7 +29,8 @@ def _jaw():
 
 
 def _eye(rage):
-    iris = radial(WHITE, GOLD.base, RED.base, RED.shade, centre=(0.45, 0.6), radius=0.6 + 0.3 * rage)
+    iris = radial(WHITE, GOLD.base, RED.base, RED.shade, centre=(0.45, 0.6),
+                  radius=0.6 + 0.3 * rage)
     brow = polygon([(35, 35), (37, 28), (69, 19), (71, 27)], 2)
     return (stroke(EYE, INK, 4.5) + fill(EYE, iris) + fill(ellipse(53, 37, 1.5, 4), INK)
             + glow(54, 37, 17 + 6 * rage, RED.base, 0.35) + solid(brow, COAL, depth=2))
@@ -45,12 +46,14 @@ def head(gape=0, rage=0, twitch=0, mouthful=""):
     nose = solid("M4.5 36Q4.5 29 12 29H20Q24 30 22 35Q18 43 10 43Q4.5 42 4.5 36Z", COAL,
                  fill(ellipse(11, 32.6, 3.6, 1.4), WHITE, 0.85), depth=2)
     return (_ear(48, dimmed(RED), twitch - 8) + throat
-            + solid(CRANIUM, STEEL, cap + stroke("M52 19.5Q60 17.5 68 18.5", RED.light, 1.6), depth=5)
+            + solid(CRANIUM, STEEL, cap + stroke("M52 19.5Q60 17.5 68 18.5", RED.light, 1.6),
+                    depth=5)
             + mouthful + turned(_jaw(), -gape, *HINGE)
             + "".join(_tooth(x, 56.5, 8, 7) for x in (26, 36, 46))
             + solid(MUZZLE, STEEL, snarl, depth=4) + nose
             + turned(_tooth(16.5, 63, 8.5, -14), -gape, *HINGE)
             + _ear(70, RED, twitch) + _eye(rage)
-            + solid(circle(*HINGE, 9), IRON, depth=2.5) + solid(circle(*HINGE, 4.6), GOLD, depth=1.5)
+            + solid(circle(*HINGE, 9), IRON, depth=2.5)
+            + solid(circle(*HINGE, 4.6), GOLD, depth=1.5)
             + stroke("M69.5 62.5l5 -5", INK, 1.2)
             + solid(box(82, 41, 11, 8, 2), COAL, depth=1) + lamp(87.5, 45, 1.6, RED))

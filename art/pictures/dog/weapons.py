@@ -10,7 +10,8 @@ BORE_Y = 75
 
 def _barrel(heat):
     slots = "".join(fill(box(x, BORE_Y - 4.5, 3.6, 9, 1.6), INK)
-                    + fill(box(x + 0.9, BORE_Y - 3.5, 1.8, 7, 1), GOLD.light if heat else ORANGE.base)
+                    + fill(box(x + 0.9, BORE_Y - 3.5, 1.8, 7, 1),
+                           GOLD.light if heat else ORANGE.base)
                     for x in (36, 43, 50))
     brake = polygon([(12, BORE_Y - 10), (26, BORE_Y - 8), (26, BORE_Y + 8), (12, BORE_Y + 10)], 2.5)
     return (solid(box(22, BORE_Y - 5, 50, 10), STEEL, depth=3)
@@ -65,11 +66,12 @@ def claw(pose):
 
 
 def bomb():
-    spikes = "".join(placed(solid("M-4 -13L0 -20L4 -13Z", STEEL, depth=1.4, outline=1), 22, 22, angle)
+    spikes = "".join(placed(solid("M-4 -13L0 -20L4 -13Z", STEEL, depth=1.4, outline=1), 22, 22,
+                            angle)
                      for angle in range(0, 360, 45))
+    belt = fill(box(0, 19, 44, 6), COAL.base)
     shine = stroke("M11.5 17Q13.5 12.5 18 11", WHITE, 1.8, 0.9)
-    return (inked(spikes + solid(circle(22, 22, 15), RED, fill(box(0, 19, 44, 6), COAL.base) + shine,
-                                 depth=4), 0.9)
+    return (inked(spikes + solid(circle(22, 22, 15), RED, belt + shine, depth=4), 0.9)
             + solid(circle(22, 22, 6.4), COAL, depth=1) + lamp(22, 22, 4, GOLD))
 
 

@@ -36,7 +36,8 @@ def _cockpit(pose):
     glass = (fill(DOME, radial((CYAN.base, 0), (CYAN.base, 0), (CYAN.base, 0.05), (CYAN.light, 0.6),
                                centre=(0.5, 0.7), radius=0.72))
              + stroke("M54.5 21Q56 12 63 7.8", WHITE, 2.2, 0.9)
-             + stroke("M53.8 25.5v0.4", WHITE, 2.2, 0.9) + stroke("M95 14Q98.5 20 98.6 26", WHITE, 1, 0.6))
+             + stroke("M53.8 25.5v0.4", WHITE, 2.2, 0.9)
+             + stroke("M95 14Q98.5 20 98.6 26", WHITE, 1, 0.6))
     return (fill(DOME, linear(BLUE.shade, CYAN.shade, CYAN.base))
             + clipped(seat + placed(pilot, y=pose.sink), DOME) + glass + stroke(DOME, INK, 1.3))
 
@@ -73,7 +74,8 @@ def ship(pose=Pose()):
     jet = ""
     if pose.jet:
         jet = (glow(17, 41, 17, pose.fire.base, 0.8 * min(pose.jet, 1), squash=1.3)
-               + placed(flame(min(23, 21 * pose.jet), 18 * pose.jet, pose.fire, pose.flicker), 23, 41))
+               + placed(flame(min(23, 21 * pose.jet), 18 * pose.jet, pose.fire, pose.flicker), 23,
+                        41))
     return jet + inked(_tail() + _belly(pose.hatch) + cannon + _cockpit(pose) + _hull(pose), 0.9)
 
 

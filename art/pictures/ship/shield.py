@@ -24,7 +24,8 @@ def _honeycomb(phase):
 
 def bubble(phase):
     """Centred on the origin."""
-    return (fill(BUBBLE, radial(*((CYAN.base, opacity) for opacity in (0.02, 0.03, 0.06, 0.15, 0.5))))
+    film = radial(*((CYAN.base, opacity) for opacity in (0.02, 0.03, 0.06, 0.15, 0.5)))
+    return (fill(BUBBLE, film)
             + _honeycomb(phase) + stroke(BUBBLE, CYAN.base, 8, 0.12 + 0.1 * (phase % 2))
             + stroke(BUBBLE, CYAN.base, 3.5, 0.7) + stroke(BUBBLE, CYAN.light, 1.4)
             + stroke("M-62 -13Q-52 -31 -26 -37", WHITE, 2.6, 0.8)
