@@ -1,0 +1,5 @@
+"""The Skull and its weapons."""
+
+from pictures.skull import body, weapons
+
+PICTURES = body.PICTURES | weapons.PICTURES
