@@ -24,6 +24,11 @@ class Documents {
   // A crash at any moment leaves either the old content or the new.
   void Replace(std::string_view name, std::string_view content);
   void Rename(std::string_view from, std::string_view to);
+
+ private:
+  std::filesystem::path PathOf(std::string_view name) const;
+
+  std::filesystem::path folder_;
 };
 
 }  // namespace engine

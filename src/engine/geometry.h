@@ -35,6 +35,15 @@ inline Vec2 Direction(double degrees) {
   return {std::cos(Radians(degrees)), std::sin(Radians(degrees))};
 }
 
+inline double Length(Vec2 offset) { return std::sqrt(offset.x * offset.x + offset.y * offset.y); }
+
+// Turned clockwise about the origin.
+inline Vec2 Rotated(Vec2 point, double degrees) {
+  if (degrees == 0) return point;
+  const Vec2 turn = Direction(degrees);
+  return {point.x * turn.x - point.y * turn.y, point.x * turn.y + point.y * turn.x};
+}
+
 struct Color {
   friend constexpr bool operator==(Color, Color) = default;
 

@@ -1,46 +1,47 @@
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
-#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/offline_services.h"
+#include "engine/options.h"
+#include "engine/runner.h"
 
 namespace engine {
 
-struct EngineOptions {
-  ContentSettings content{320, 480, "letterBox", 30};
-  bool landscape = true;
-  DeviceProfile device = DeviceProfile::kAndroid;
-  bool simulator = false;
-  std::filesystem::path assets;
-  std::filesystem::path documents;
-  std::uint64_t seed = 1;
+struct HeadlessOptions {
+  bool echo = false;  // Also writes the console to the real streams.
+  bool popUpModule = true;
+};
+
+// What a headless game has sent out, oldest first. A test may clear it.
+struct Record {
+  std::vector<std::string> lines;
+  std::vector<std::string> errors;
+  std::vector<std::string> serviceCalls;  // As OfflineServices describes them.
 };
 
 // An engine on a virtual clock, with no display and no sound device. Time passes only on request.
-class Headless {
+class Headless final : public Runner, private StandardConsole {
  public:
-  explicit Headless(const EngineOptions& options);
+  explicit Headless(const EngineOptions& options, HeadlessOptions headless = {});
 
-  Engine& GetEngine();
+  Engine& GetEngine() override { return engine_; }
+  Record& Recorded() { return record_; }
+  // Tells the advert library's listener how a banner fared.
+  void SendAdvertResult(bool isError);
 
-  // Runs frames, and the timers and accelerometer readings that come before each.
-  void RunFrames(int count);
-  // Runs whatever falls due in that time.
-  void RunFor(double milliseconds);
-  // Stops right after the timer or frame that makes `done` true. False if time ran out first.
-  bool RunUntil(const std::function<bool()>& done, double limitMilliseconds);
+ private:
+  double WaitUntil(double time) override { return time; }
+  void Print(std::string_view line) override;
+  void Error(std::string_view line) override;
 
-  void SendTouch(TouchPhase phase, Vec2 position);
-  void Tap(Vec2 position);
-  // Holds the device so that a game which turns the reading into its own orientation gets `tilt`.
-  void Tilt(Vec2 tilt);
-  void SendApplicationEvent(ApplicationEvent event);
-  // Draws the screen at twice the content size.
-  void SaveScreenshot(const std::filesystem::path& file);
+  bool echo_;
+  Record record_;
+  OfflineServices services_;
+  Engine engine_;
 };
 
 }  // namespace engine

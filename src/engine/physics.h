@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,7 +10,12 @@
 #include "engine/geometry.h"
 #include "engine/signal.h"
 
+class b2Body;
+class b2World;
+
 namespace engine {
+
+class Physics;
 
 enum class BodyKind { kStatic, kKinematic, kDynamic };
 
@@ -36,9 +42,11 @@ struct BodyDefinition {
 // reports the end of its contacts before the call returns.
 class Body {
  public:
+  Body(const Body&) = delete;
+  Body& operator=(const Body&) = delete;
   ~Body();
 
-  std::uint64_t Serial() const;  // Never used twice in one world.
+  std::uint64_t Serial() const { return serial_; }  // Never used twice in one world.
   // Exactly what was last set, until the world itself moves or turns the body.
   Vec2 Position() const;
   double Rotation() const;
@@ -48,6 +56,20 @@ class Body {
   void SetKind(BodyKind kind);
   bool IsActive() const;
   void SetActive(bool active);
+
+ private:
+  friend class Physics;
+
+  Body(Physics& physics, const BodyDefinition& definition, std::uint64_t serial);
+
+  Physics& physics_;
+  std::string name_;
+  std::uint64_t serial_;
+  bool projectile_;
+  // What was last set, which the world holds only in single precision.
+  Vec2 position_;
+  double rotation_;
+  b2Body* body_;
 };
 
 // Holds copies, so it stays good when the bodies are gone.
@@ -65,22 +87,48 @@ struct Contact {
 
 enum class PhysicsDrawMode { kNormal, kHybrid };
 
+// A body as the debug drawing shows it.
+struct BodyOutline {
+  BodyKind kind;
+  std::vector<Vec2> corners;
+};
+
 // The world is stepped once a frame, after the frame's listeners. It is never locked while a
 // contact listener runs, so a listener may do anything to any body.
 class Physics {
  public:
+  explicit Physics(Console& console);
+  ~Physics();
+
+  // Throws if an outline does not have three to eight corners round some area.
   std::unique_ptr<Body> NewBody(const BodyDefinition& definition);
   std::size_t BodyCount() const;
+  // Of the active bodies.
+  std::vector<BodyOutline> Outlines() const;
 
   // The world stands still until it is first started.
-  void Start();
-  void Pause();
+  void Start() { running_ = true; }
+  void Pause() { running_ = false; }
   // In metres a second squared, at 30 pixels to the metre.
   Vec2 Gravity() const;
   void SetGravity(Vec2 gravity);
 
   PhysicsDrawMode drawMode = PhysicsDrawMode::kNormal;
   Signal<const Contact&> onContact;
+
+ private:
+  friend class Body;
+  friend class Engine;
+  class Collector;
+
+  void Step(double seconds);
+  void DeliverContacts();
+
+  std::unique_ptr<Collector> collector_;
+  std::unique_ptr<b2World> world_;
+  std::deque<Contact> undelivered_;
+  std::uint64_t lastSerial_ = 0;
+  bool running_ = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,77 @@
+#include "engine/sdl/textures.h"
+
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/sdl/surfaces.h"
+
+namespace engine {
+namespace {
+
+constexpr int kFramesKeptUnseen = 300;
+
+}  // namespace
+
+Textures::Textures(SDL_Renderer& renderer, Fonts& fonts, Console& console)
+    : renderer_(renderer), fonts_(fonts), console_(console) {}
+
+const Texture& Textures::Of(const std::shared_ptr<const Image>& image) {
+  const auto [entry, isNew] = images_.try_emplace(image);
+  Texture& texture = entry->second;
+  if (!isNew) return texture;
+
+  texture = Upload(DecodePicture(image->path));
+  if (!texture.handle) {
+    console_.Error(
+        fmt::format("Cannot load the picture {}: {}", image->path.string(), SDL_GetError()));
+  }
+  return texture;
+}
+
+const Texture& Textures::Of(const Figure& figure, Drawing drawing) {
+  const auto [entry, isNew] = drawings_.try_emplace(&figure);
+  Drawn& drawn = entry->second;
+  drawn.framesUnseen = 0;
+  if (!isNew && drawn.drawing == drawing) return drawn.texture;
+
+  drawn.texture = Upload(Rasterize(drawing));
+  drawn.drawing = std::move(drawing);
+  if (isNew && !drawn.texture.handle) {
+    console_.Error(fmt::format("Cannot draw a text or a shape: {}", SDL_GetError()));
+  }
+  return drawn.texture;
+}
+
+void Textures::EndFrame() {
+  std::erase_if(images_, [](const auto& entry) { return entry.first.expired(); });
+  for (auto& [figure, drawn] : drawings_) ++drawn.framesUnseen;
+  std::erase_if(drawings_,
+                [](const auto& entry) { return entry.second.framesUnseen > kFramesKeptUnseen; });
+}
+
+Bitmap Textures::Rasterize(const Drawing& drawing) {
+  if (const auto* box = std::get_if<RoundedBox>(&drawing)) return engine::Rasterize(*box);
+  if (const auto* stroke = std::get_if<Stroke>(&drawing)) return engine::Rasterize(*stroke);
+  return fonts_.Rasterize(std::get<Lettering>(drawing));
+}
+
+Texture Textures::Upload(const Bitmap& bitmap) {
+  if (bitmap.pixels.empty()) return {};
+  const bool opaque = bitmap.IsOpaque();
+  // These are the formats of a window, which the software renderer copies without converting.
+  const Uint32 format = opaque ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888;
+  TextureHandle handle(
+      SDL_CreateTexture(&renderer_, format, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+  if (!handle) return {};
+
+  std::vector<Uint32> converted(bitmap.pixels.size());
+  const int pitch = bitmap.width * static_cast<int>(sizeof(Uint32));
+  SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                    pitch, format, converted.data(), pitch);
+  SDL_UpdateTexture(handle.get(), nullptr, converted.data(), pitch);
+  SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
+  return {std::move(handle), bitmap.Size(), opaque};
+}
+
+}  // namespace engine
