@@ -34,7 +34,7 @@ class Headless final : public Runner, private StandardConsole {
   void SendAdvertResult(bool isError);
 
  private:
-  double WaitUntil(double time) override { return time; }
+  void WaitUntil(double time) override { AdvanceClock(time); }
   void Print(std::string_view line) override;
   void Error(std::string_view line) override;
 

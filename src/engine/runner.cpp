@@ -27,6 +27,11 @@ Platform Runner::MakePlatform(Console& console, const Services& services, Speake
   return {console, device_, *fonts_, services, speaker};
 }
 
+void Runner::AdvanceClock(double time) {
+  double& now = GetEngine().clock.now_;
+  now = std::max(now, time);
+}
+
 void Runner::RunFrames(int count) {
   const long last = frameCount_ + count;
   RunUntil([&] { return frameCount_ >= last; }, kNever);
@@ -54,9 +59,8 @@ bool Runner::Step(double limit) {
   const bool inTime = due <= limit + kSameMoment;
 
   const double target = inTime ? due : limit;
-  const double reached = WaitUntil(target);
-  clock.now_ = std::max(clock.now_, reached);
-  if (reached < target) return true;
+  WaitUntil(target);
+  if (clock.Now() < target || ExitStatus()) return true;
   if (!inTime) return false;
 
   if (timer <= due + kSameMoment) {
@@ -74,9 +78,9 @@ bool Runner::Step(double limit) {
 void Runner::SendReading() {
   Engine& engine = GetEngine();
   engine.readings_.MovePast(engine.clock.Now());
-  const Vec2 tilt = ReadTilt(tilt_);
-  engine.onAccelerometer.Emit(
-      {landscape_ ? Vec2(tilt.y, tilt.x) : tilt, std::exchange(shaken_, false)});
+  Acceleration reading = ReadMotion({tilt_, std::exchange(shaken_, false)});
+  if (landscape_) std::swap(reading.gravity.x, reading.gravity.y);
+  engine.onAccelerometer.Emit(reading);
 }
 
 void Runner::SendTouch(TouchPhase phase, Vec2 position) {

@@ -55,13 +55,13 @@ class Runner {
 
   Platform MakePlatform(Console& console, const Services& services, Speaker* speaker);
   Fonts& GetFonts() { return *fonts_; }
-  const Box& Screen() const { return screen_; }
+  void AdvanceClock(double time);
 
  private:
-  // Lets time pass, and gives the time reached: earlier if input came, later after a stall.
-  virtual double WaitUntil(double time) = 0;
-  // How the device is tilted, in the game's orientation.
-  virtual Vec2 ReadTilt(Vec2 held) { return held; }
+  // Advances the clock to that time: less far if input comes first, and further after a stall.
+  virtual void WaitUntil(double time) = 0;
+  // What the accelerometer reads, in the game's orientation.
+  virtual Acceleration ReadMotion(Acceleration scripted) { return scripted; }
   virtual void ShowFrame() {}
 
   // Waits for the next thing due by `limit`, and runs it. False once nothing is left before then.

@@ -1,0 +1,76 @@
+#include "engine/sdl/video.h"
+
+#include <SDL_image.h>
+
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "engine/start_error.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSmallestFraction = 4;
+
+// With no display SDL falls back on a driver that shows nothing. That is only right if asked for.
+bool HasDisplay() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  const char* const wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return (driver != "offscreen" && driver != "dummy") || (wanted && driver == wanted);
+}
+
+StartError WindowFailure() {
+  return StartError(fmt::format("cannot open a window: {}", SDL_GetError()));
+}
+
+}  // namespace
+
+Video::Video(const std::string& title, PixelSize size, const std::filesystem::path& icon) {
+  if (!subsystem_.IsRunning() || !HasDisplay()) {
+    throw StartError("cannot open a window: there is no display (see DISPLAY or WAYLAND_DISPLAY)");
+  }
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  // An input method would swallow the steering keys.
+  SDL_StopTextInput();
+
+  window_.reset(SDL_CreateWindow(
+      title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+  if (!window_) throw WindowFailure();
+  // This may make the native window anew, so it comes before the window is shown.
+  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+  if (!renderer_) throw WindowFailure();
+
+  SDL_SetWindowMinimumSize(window_.get(), size.width / kSmallestFraction,
+                           size.height / kSmallestFraction);
+  if (const SurfaceHandle picture{IMG_Load(icon.c_str())}) {
+    SDL_SetWindowIcon(window_.get(), picture.get());
+  }
+  SDL_ShowWindow(window_.get());
+}
+
+Vec2 Video::Size() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_.get(), &width, &height);
+  return {width, height};
+}
+
+bool Video::ShowAlert(const Alert& alert) {
+  const SDL_MessageBoxButtonData button{
+      .flags = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
+      .text = alert.button.c_str()};
+  const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_INFORMATION,
+                               .window = window_.get(),
+                               .title = alert.title.c_str(),
+                               .message = alert.message.c_str(),
+                               .numbuttons = 1,
+                               .buttons = &button};
+  int pressed = 0;
+  return SDL_ShowMessageBox(&box, &pressed) == 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/local_device.h"
+#include "engine/media_headers.h"
+#include "engine/sdl/handles.h"
+
+namespace engine {
+
+// The native window and its renderer.
+class Video {
+ public:
+  // Throws a StartError if nobody could see the window.
+  Video(const std::string& title, PixelSize size, const std::filesystem::path& icon);
+
+  SDL_Renderer& Renderer() { return *renderer_; }
+  // In the units of the mouse, which may be larger than pixels.
+  Vec2 Size() const;
+  // Returns when the box is closed. False if it could not be shown.
+  bool ShowAlert(const Alert& alert);
+
+ private:
+  Subsystem subsystem_{SDL_INIT_VIDEO};
+  Handle<SDL_Window, SDL_DestroyWindow> window_;
+  RendererHandle renderer_;
+};
+
+}  // namespace engine

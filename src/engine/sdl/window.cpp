@@ -1,0 +1,118 @@
+#include "engine/window.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "engine/offline_services.h"
+#include "engine/sdl/hardware.h"
+#include "engine/sdl/input.h"
+#include "engine/sdl/mixer.h"
+#include "engine/sdl/painter.h"
+#include "engine/sdl/video.h"
+#include "engine/steering.h"
+#include "engine/stopwatch.h"
+#include "engine/viewport.h"
+
+namespace engine {
+namespace {
+
+double MachineTime() {
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  return std::chrono::duration<double, std::milli>(now).count();
+}
+
+}  // namespace
+
+struct Window::Parts {
+  Parts(Window& window, const EngineOptions& options, const WindowOptions& looks)
+      : video(looks.title, NaturalSize(ScreenOf(options)), options.assets / looks.icon),
+        mixer(Mixer::Open(console)),
+        engine(options, window.MakePlatform(console, services.Offer(true), mixer.get())),
+        painter(video.Renderer(), engine, window.GetFonts(), ScreenOf(options)),
+        input(window, video, ScreenOf(options)) {}
+
+  StandardConsole console;
+  OfflineServices services;
+  Video video;
+  std::unique_ptr<Mixer> mixer;
+  MotionSensor sensor;
+  Vibrator vibrator;
+  Engine engine;
+  Painter painter;
+  Input input;
+  Steering steering;
+  Stopwatch stopwatch{MachineTime()};
+  double lastReading = 0;
+  std::size_t alertsShown = 0;
+  int vibrationsMade = 0;
+};
+
+Window::Window(const EngineOptions& options, const WindowOptions& window)
+    : Runner(options), parts_(std::make_unique<Parts>(*this, options, window)) {}
+
+Window::~Window() {
+  parts_.reset();
+  SDL_Quit();
+}
+
+Engine& Window::GetEngine() { return parts_->engine; }
+
+int Window::Run() {
+  Tilt(kLevelTilt);
+  RunFor(std::numeric_limits<double>::infinity());
+  return *ExitStatus();
+}
+
+void Window::WaitUntil(double time) {
+  ServeDevice();
+  const double wait = std::max(time - parts_->stopwatch.Look(MachineTime()), 0.0);
+  SDL_Event event;
+  bool pending = SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(wait)));
+  AdvanceClock(parts_->stopwatch.Look(MachineTime()));
+
+  for (; pending && !ExitStatus(); pending = SDL_PollEvent(&event)) parts_->input.Handle(event);
+  if (parts_->input.IsMinimised() && !ExitStatus()) SleepWhileMinimised();
+}
+
+Acceleration Window::ReadMotion(Acceleration scripted) {
+  if (const std::optional<Acceleration> felt = parts_->sensor.Read()) return *felt;
+  const double now = GetEngine().clock.Now();
+  parts_->steering.Advance(Input::SteeringKeys(), now - std::exchange(parts_->lastReading, now));
+  return {scripted.gravity + parts_->steering.Tilt(), scripted.isShake};
+}
+
+void Window::ShowFrame() {
+  parts_->painter.DrawScreen();
+  SDL_RenderPresent(&parts_->video.Renderer());
+}
+
+void Window::ServeDevice() {
+  if (std::exchange(parts_->vibrationsMade, Vibrations()) != Vibrations()) {
+    parts_->vibrator.Vibrate();
+  }
+  while (parts_->alertsShown < Alerts().size()) {
+    const Alert& alert = Alerts()[parts_->alertsShown++];
+    // What the alert speaks of should be on the screen behind it.
+    ShowFrame();
+    if (!parts_->video.ShowAlert(alert)) parts_->console.Error(alert.title + ": " + alert.message);
+    parts_->stopwatch.SkipTo(MachineTime());
+  }
+}
+
+void Window::SleepWhileMinimised() {
+  if (parts_->mixer) parts_->mixer->SetSuspended(true);
+  SendApplicationEvent(ApplicationEvent::kSuspend);
+  while (parts_->input.IsMinimised() && !ExitStatus()) {
+    if (SDL_Event event; SDL_WaitEvent(&event)) parts_->input.Handle(event);
+  }
+  if (ExitStatus()) return;
+
+  parts_->stopwatch.SkipTo(MachineTime());
+  if (parts_->mixer) parts_->mixer->SetSuspended(false);
+  SendApplicationEvent(ApplicationEvent::kResume);
+}
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+#include "engine_fixture.h"
+
+namespace engine {
+namespace {
+
+class World : public EngineTest {
+ protected:
+  World() {
+    engine.physics.SetGravity({0, 0});
+    engine.physics.Start();
+  }
+
+  std::unique_ptr<Body> Make(BodyDefinition definition) {
+    definition.size = {40, 40};
+    definition.sensor = true;
+    return engine.physics.NewBody(definition);
+  }
+
+  Subscription contacts = engine.physics.onContact.Listen([this](const Contact& contact) {
+    const auto [first, second] = std::minmax(contact.first.name, contact.second.name);
+    log.push_back((contact.began ? "began " : "ended ") + first + " " + second);
+  });
+};
+
+TEST_F(World, ABodyAtRestNoticesOneThatIsMovedThroughIt) {
+  const auto ship = Make({.name = "ship"});
+  const auto rock = Make({.name = "rock", .kind = BodyKind::kKinematic, .position = {200, 0}});
+  headless.RunFrames(90);
+  for (int x = 200; x > -200; x -= 10) {
+    rock->SetPosition({x, 0});
+    headless.RunFrames(1);
+  }
+  EXPECT_THAT(log, ElementsAre("began rock ship", "ended rock ship"));
+}
+
+TEST_F(World, AContactBeginsInTheFrameOfTheMoveAndEndsWithItsBody) {
+  using Change = std::function<void(std::unique_ptr<Body>&)>;
+  const auto ship = Make({.name = "ship"});
+  for (const Change& change : std::vector<Change>{
+           [](auto& body) { body.reset(); },
+           [](auto& body) { body->SetActive(false); },
+           [](auto& body) { body->SetKind(BodyKind::kStatic); },
+       }) {
+    auto rock = Make({.name = "rock", .position = {500, 0}});
+    headless.RunFrames(1);
+    rock->SetPosition({10, 0});
+    headless.RunFrames(1);
+    change(rock);
+    EXPECT_THAT(TakeLog(), ElementsAre("began rock ship", "ended rock ship"));
+  }
+}
+
+TEST_F(World, ASpentProjectileReportsNoEndAndNeverFalls) {
+  engine.physics.SetGravity({0, 10});
+  const auto wall = Make({.name = "wall", .kind = BodyKind::kStatic});
+  auto shot = Make({.name = "shot", .position = {0.1, 0.7}, .projectile = true});
+  headless.RunFrames(30);
+  EXPECT_EQ(shot->Position(), Vec2(0.1, 0.7));
+  shot.reset();
+  headless.RunFrames(1);
+  EXPECT_THAT(log, ElementsAre("began shot wall"));
+}
+
+TEST_F(World, AListenerMayDestroyBodiesWhoseReportsAreStillToCome) {
+  auto ship = Make({.name = "ship"});
+  const auto left = Make({.name = "a", .position = {-30, 0}});
+  const auto right = Make({.name = "a", .position = {30, 0}});
+  const auto destroyer = engine.physics.onContact.Listen([&](const Contact&) { ship.reset(); });
+  headless.RunFrames(2);
+  EXPECT_THAT(log, ElementsAre("began a ship", "began a ship", "ended a ship", "ended a ship"));
+  EXPECT_EQ(engine.physics.BodyCount(), 2);
+}
+
+TEST_F(World, BodiesOfOneNegativeGroupAndInactiveOnesNeverMeet) {
+  const auto a = Make({.name = "a", .group = -2});
+  const auto b = Make({.name = "b", .group = -2});
+  const auto c = Make({.name = "c", .group = -3, .active = false});
+  headless.RunFrames(1);
+  EXPECT_THAT(log, IsEmpty());
+  c->SetActive(true);
+  headless.RunFrames(1);
+  EXPECT_THAT(log, testing::UnorderedElementsAre("began a c", "began b c"));
+}
+
+TEST_F(World, GravityIsInMetresAndAPauseHoldsEverything) {
+  engine.physics.SetGravity({0, 10});
+  const auto stone = Make({});
+  headless.RunFrames(30);
+  const Vec2 fallen = stone->Position();
+  EXPECT_NEAR(fallen.y, 150, 6);
+  engine.physics.Pause();
+  headless.RunFrames(30);
+  EXPECT_EQ(stone->Position(), fallen);
+}
+
+TEST_F(World, ShapesWithoutAreaDoNotAbort) {
+  const auto point = engine.physics.NewBody({});
+  const auto dot = engine.physics.NewBody({.radius = 0});
+  EXPECT_THROW(Make({.outline = {{0, 0}, {10, 10}, {20, 20}}}), std::invalid_argument);
+  headless.RunFrames(1);
+  EXPECT_EQ(engine.physics.BodyCount(), 2);
+}
+
+}  // namespace
+}  // namespace engine
