@@ -97,6 +97,9 @@ TEST_F(Drawing, ADamagedPictureIsNamedOnlyWhenItComesOnScreen) {
   picture->position = {540, 100};
   Shoot();
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("flag.png")));
+}
+
+TEST_F(Drawing, AScreenshotThatCannotBeWrittenThrows) {
   EXPECT_THROW(Shoot("no/such/folder.png"), FileError);
 }
 

@@ -21,8 +21,8 @@ TEST_F(Time, TimersRunBetweenFramesByDueTimeAndThenByAge) {
   timers.After(0, [&] { timers.After(1, [&] { EXPECT_EQ(engine.clock.Now(), 2); }); });
 
   headless.RunFrames(2);
-  EXPECT_THAT(
-      log, ElementsAre("10 first", "10 second", "every 30", "frame", "40", "every 30", "frame"));
+  EXPECT_THAT(log,
+              ElementsAre("10 first", "10 second", "every 30", "frame", "40", "every 30", "frame"));
   EXPECT_DOUBLE_EQ(engine.clock.Now(), 2000.0 / 30);
 }
 
