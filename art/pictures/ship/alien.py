@@ -12,6 +12,12 @@ MOUTHS = {
     "happy": fill(OPEN_MOUTH, INK) + fill(ellipse(3.6, 9.2, 2, 1), PINK.base),
     "keen": fill(OPEN_MOUTH, WHITE) + stroke(OPEN_MOUTH, INK, 0.9),
     "startled": fill(ellipse(3.5, 8.2, 2, 2.4), INK),
+    "sad": stroke("M0 9Q3.5 5.6 7 8.6", INK, 1.2),
+}
+BROWS = {
+    "keen": stroke("M-6 -7.6L2 -5.2M13.5 -7L7 -5.2", INK, 1.8),
+    "sad": (stroke("M-6.6 -4.6L1.6 -8M13.8 -4.4L7.4 -7.8", INK, 1.6)
+            + solid("M-5 2.6Q-8.4 7.6 -5.4 8.2Q-2.6 7.6 -5 2.6Z", CYAN, depth=0.6, outline=0.5)),
 }
 
 
@@ -30,10 +36,9 @@ def head(mood="happy", sway=0):
     """About 32 wide, centred on the origin; the mood is a key of MOUTHS."""
     freckles = fill(circle(-10.5, -5.5, 1.2) + circle(-7.6, -8.6, 0.8), GREEN.shade, 0.7)
     cheek = fill(ellipse(-7, 5, 2.6, 1.6), PINK.base, 0.6)
-    brows = stroke("M-6 -7.6L2 -5.2M13.5 -7L7 -5.2", INK, 1.8) if mood == "keen" else ""
     return (_antenna(-6, sway - 26) + _antenna(6, sway + 18)
             + solid(SKULL, GREEN, freckles + cheek, depth=2.2, outline=1.1)
-            + _eye(-1.5, 4.8) + _eye(9.4, 4.1) + brows + MOUTHS[mood])
+            + _eye(-1.5, 4.8) + _eye(9.4, 4.1) + BROWS.get(mood, "") + MOUTHS[mood])
 
 
 def arm(shoulder, angle, suit=ORANGE):
