@@ -2,12 +2,12 @@
 
 from kit import (circle, ellipse, faded, fill, glint, glow, inked, placed, polar, polygon,
                  scatter, solid, turned)
-from kit.palette import GOLD, IRON, ORANGE, RED, ROCK, STEEL, WHITE, Material
+from kit.palette import GOLD, ORANGE, RED, ROCK, STEEL, WHITE, Material
 
 CENTRE = (75, 75)
 WHITE_HOT = Material(WHITE, WHITE, GOLD.light)
 EMBER = Material(ORANGE.base, RED.base, RED.shade)
-SMOKE = Material(ROCK.base, ROCK.shade, IRON.shade)
+SMOKE = Material(ROCK.light, ROCK.base, ROCK.shade)
 
 
 def _ring(seed, count):
@@ -24,16 +24,30 @@ def _burst(seed, radius, colour):
     return fill(polygon(points), colour)
 
 
-def _billows(seed, count, distance, size, material):
-    return "".join(solid(circle(*polar(CENTRE, distance * (0.88 + 0.12 * out), angle),
-                                size * (0.7 + 0.3 * big)),
-                         material, depth=size * 0.3, outline=0.8, ink=material.shade)
-                   for angle, out, big in _ring(seed, count))
+def _balls(seed, count, distance, size, centre=CENTRE):
+    return [(*polar(centre, distance * (0.8 + 0.2 * out), angle), size * (0.55 + 0.45 * big))
+            for angle, out, big in _ring(seed, count)]
 
 
-def _cloud(seed, radius, material):
-    return (_billows(seed, 9, radius * 0.68, radius * 0.36, material)
-            + fill(circle(*CENTRE, radius * 0.62), material.base))
+def _billows(balls, material):
+    """Balls that melt into one cloud, because each tone is laid over all of them at once."""
+    def tone(colour, shift, share):
+        return "".join(fill(circle(x - radius * shift, y - radius * shift, radius * share), colour)
+                       for x, y, radius in balls)
+
+    return (tone(material.shade, 0, 1) + tone(material.light, 0.13, 0.8)
+            + tone(material.base, 0.04, 0.79))
+
+
+def _cloud(seed, radius, material, centre=CENTRE):
+    return _billows(_balls(seed, 7, radius * 0.62, radius * 0.42, centre)
+                    + _balls(seed + 1, 10, radius * 0.82, radius * 0.2, centre)
+                    + [(*centre, radius * 0.62)], material)
+
+
+def _puffs(seed, count, distance, size, material):
+    return "".join(_cloud(seed + index, radius, material, (x, y))
+                   for index, (x, y, radius) in enumerate(_balls(seed, count, distance, size)))
 
 
 def _sparks(distance, length):
@@ -59,21 +73,24 @@ def fireball():
 
 
 def blaze():
-    return (inked(_cloud(2, 69, EMBER)) + _cloud(6, 55, ORANGE) + _cloud(7, 35, GOLD)
-            + glow(*CENTRE, 24, WHITE, 1) + _shards(63) + _sparks(70, 4))
+    return (inked(_puffs(3, 6, 54, 19, SMOKE) + _cloud(2, 69, EMBER))
+            + _cloud(6, 54, ORANGE, (73, 73)) + _cloud(7, 35, GOLD, (70, 73))
+            + _cloud(9, 15, WHITE_HOT, (68, 71)) + _shards(63) + _sparks(70, 4))
 
 
 def smoulder():
-    return (inked(_billows(2, 11, 52, 21, SMOKE) + _billows(6, 9, 35, 16, EMBER))
-            + glow(*CENTRE, 52, ORANGE.base, 0.7) + _billows(7, 7, 24, 10, ORANGE)
-            + _billows(3, 5, 13, 4, GOLD) + _shards(68))
+    fires = "".join(_cloud(seed, radius, EMBER, at) + _cloud(seed + 1, radius * 0.66, ORANGE, at)
+                    + _cloud(seed + 2, radius * 0.33, GOLD, at)
+                    for seed, radius, at in ((1, 20, (99, 62)), (4, 17, (84, 101)), (7, 29, (59, 70))))
+    return (inked(_cloud(2, 62, SMOKE) + _puffs(3, 9, 51, 25, SMOKE))
+            + glow(*CENTRE, 62, RED.base, 0.9) + fires + _shards(68))
 
 
 def smoke():
-    puffs = _billows(2, 11, 60, 13, SMOKE) + _billows(4, 9, 52, 9, SMOKE) + _billows(6, 6, 30, 6, SMOKE)
-    embers = "".join(glow(x, y, 7, ORANGE.base) + glint(x, y, 2 + 2.5 * size, GOLD.base)
-                     for x, y, size in scatter(4, 10, 25, 25, 100, 100))
-    return faded(inked(puffs, 0.8), 0.7) + embers
+    puffs = _puffs(6, 5, 27, 13, SMOKE) + _puffs(3, 9, 58, 19, SMOKE)
+    embers = "".join(glow(x, y, 7, ORANGE.base) + glint(x, y, radius, GOLD.base)
+                     for x, y, radius in _balls(4, 7, 44, 5) + _balls(8, 5, 66, 4))
+    return faded(inked(puffs, 0.8), 0.75) + embers
 
 
 PICTURES = {f"explosion{number}": draw

@@ -2,9 +2,9 @@
 
 from typing import NamedTuple
 
-from kit import (box, capsule, circle, fill, inked, lamp, placed, polar, polygon, polyline, solid,
+from kit import (box, capsule, circle, fill, inked, placed, polar, polygon, polyline, solid, star,
                  stroke)
-from kit.palette import COAL, GOLD, INK, IRON, RED, dimmed
+from kit.palette import COAL, GOLD, INK, IRON, PEARL, RED, dimmed
 from pictures.ninja.head import CLOTH, KNOT, head
 from pictures.ninja.limbs import arm, leg, ribbon
 
@@ -44,16 +44,16 @@ class Pose(NamedTuple):
 def _sword():
     binding = stroke(polyline([(3.5 * (-1) ** i, -52 - 4 * i) for i in range(8)]), INK, 1.2)
     return placed(solid(capsule((0, -46), (0, 56), 5, 4), COAL, fill(box(-6, 48, 12, 14), GOLD.base))
-                  + solid(box(-4.5, -82, 9, 36, 3), RED, binding, depth=2)
+                  + solid(box(-4.5, -82, 9, 36, 3), PEARL, binding, depth=2)
                   + solid(box(-5.5, -86, 11, 6, 2), GOLD, depth=1.5)
-                  + solid(box(-11, -50, 22, 6, 3), GOLD, depth=2), 10, -38, 36)
+                  + solid(box(-11, -50, 22, 6, 3), GOLD, depth=2), 14, -36, 27)
 
 
 def _trunk(flutter):
     mail = solid("M-22 -74L-6 -34L16 -74Z", IRON, depth=1)
     lapels = "M-24 -70L-6 -34M18 -72L-16 -10"
     strap = (solid(capsule((26, -68), (-26, -18), 4.5), COAL, depth=1.5, outline=1)
-             + solid(circle(-6, -38, 8.5), GOLD, depth=2) + lamp(-6, -38, 4.4, RED))
+             + solid(circle(-6, -38, 8.5), GOLD, depth=2) + fill(star(-6, -38, 6.5, 2.2, 4), INK))
     skirt = "".join(solid(polygon(corners, 3), dimmed(CLOTH, 0.15),
                           stroke(polyline(corners[2:]), GOLD.base, 6))
                     for corners in (((-23, -4), (-4, -4), (-9, 22), (-31, 15)),
@@ -81,10 +81,10 @@ def figure(pose=Pose()):
     span = 27 * (1 - pose.twist)
     scarf = "".join(placed(ribbon(length, 17, pose.flutter + lag, material), *on_trunk(16, -72),
                            pose.wind + angle)
-                    for length, lag, angle, material in ((58, 0.4, 20, dimmed(RED, 0.25)),
-                                                         (64, 0, -6, RED)))
-    ties = "".join(placed(ribbon(34, 7, pose.flutter + lag), *KNOT, pose.wind / 2 + angle)
-                   for lag, angle in ((0.2, -30), (0.6, 4)))
+                    for length, lag, angle, material in ((54, 0.25, 34, dimmed(RED, 0.25)),
+                                                         (60, 0, 8, RED)))
+    ties = "".join(placed(ribbon(33, 9, pose.flutter + lag), *KNOT, pose.wind / 2 + angle)
+                   for lag, angle in ((0.2, -48), (0.4, -20)))
     return pose.behind + inked(
         scarf + leaning(_sword()) + arm(on_trunk(-span, -54), pose.far, FAR_SHADOW)
         + leg(on_trunk(-10, 4), pose.front_foot, 1, FAR_SHADOW / 2)

@@ -38,13 +38,14 @@ HANDS = {"fist": _fist, "palm": _palm, "sign": _sign}
 
 
 def arm(shoulder, reach, shadow=0):
-    cloth, armour, metal = (dimmed(material, shadow) for material in (CLOTH, RED, STEEL))
+    cloth, armour, metal = (dimmed(material, shadow) for material in (CLOTH, COAL, STEEL))
     wrist = reach.x, reach.y
     elbow = joint(shoulder, wrist, ARM_BONE, reach.bend)
     length = math.dist(elbow, wrist)
     cuff = solid(box(length - 12, -12, 4, 24), dimmed(GOLD, shadow), depth=1, outline=1)
-    bracer = solid(capsule((2, 0), (length - 8, 0), 10.5, 8), armour, cuff)
-    pad = (solid(polygon([(4, -14), (21, -13), (21, 13), (4, 14)], 4), armour, depth=2.5)
+    splints = stroke(f"M1 -4.5H{length - 15}M1 3H{length - 15}", metal.base, 2.6)
+    bracer = solid(capsule((2, 0), (length - 8, 0), 10.5, 8), armour, splints + cuff)
+    pad = (solid(polygon([(4, -14), (21, -13), (21, 13), (4, 14)], 4), dimmed(RED, shadow))
            + solid("M11 -16Q15 0 11 16Q-14 18 -14 0Q-14 -18 11 -16Z", metal, depth=3.5)
            + rivets([(0, 0)], 3, dimmed(GOLD, shadow)))
     hand = placed(HANDS[reach.hand](metal), length, 0, reach.turn)
@@ -72,7 +73,8 @@ def leg(hip, foot, bend, shadow=0):
 def ribbon(length, width, phase, material=RED):
     """Cloth that streams to the right of the origin; `phase` counts whole waves."""
     steps = [i / 14 for i in range(15)]
-    spine = [(length * t, 8 * t ** 0.7 * math.sin(2 * math.pi * (t * 1.1 - phase))) for t in steps]
+    spine = [(length * t, length / 9 * t ** 0.7 * math.sin(2 * math.pi * (t * 0.9 - phase)))
+             for t in steps]
     upper, lower = ([(x, y + side * width * (0.25 + 0.3 * t)) for t, (x, y) in zip(steps, spine)]
                     for side in (-1, 1))
     return solid(polygon(upper + [spine[-3]] + lower[::-1]), material, depth=width / 4)

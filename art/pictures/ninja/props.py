@@ -1,8 +1,8 @@
 """What the Ninja holds, conjures and stirs up."""
 
-from kit import (arc, circle, ellipse, faded, fill, flame, glint, glow, inked, placed, polar, polygon,
-                 scatter, solid, star, stroke, turned)
-from kit.palette import GOLD, INK, ORANGE, RED, ROCK, STEEL, WHITE
+from kit import (arc, capsule, circle, ellipse, faded, fill, flame, glint, glow, inked, mirrored,
+                 placed, polar, polygon, scatter, solid, star, stroke, turned)
+from kit.palette import GOLD, INK, ORANGE, PEARL, RED, STEEL, WHITE
 from pictures.dog import weapons
 
 FLOOR_Y = 254
@@ -64,14 +64,24 @@ def jet(x, y, length, angle=-90):
     return glow(x, y, 20, ORANGE.base) + placed(flame(length, 22), x, y, angle)
 
 
+def grip(x, y):
+    """The upright bar by which the cannon is held."""
+    return solid(capsule((x, y - 19), (x, y + 19), 4.2), RED, depth=2)
+
+
 def dust(spread, opacity=1):
-    puffs = "".join(solid(circle(100 + side * (spread - back), FLOOR_Y + 3 - radius, radius), ROCK,
-                          ink=ROCK.shade)
-                    for side in (-1, 1) for back, radius in ((24, 6), (13, 9), (0, 13)))
-    return faded(puffs, opacity)
+    cloud = solid("M-34 0Q-28 -7 -19 -6Q-19 -16 -8 -15Q-6 -27 5 -24Q14 -22 11 -13Q17 -8 11 0Z", PEARL,
+                  stroke("M-8 -15q5 1 5 6M11 -13q-4 -3 -8 -1", PEARL.shade, 1.2), 4, ink=PEARL.shade)
+    right = placed(cloud, 100 + spread, FLOOR_Y + 3)
+    return faded(right + mirrored(right, 100), opacity)
 
 
 def impact():
-    return "".join(fill(polygon([(10, FLOOR_Y + 3)] + [
-        polar((100, FLOOR_Y), (96 if i % 2 else 52) * size, 180 + i * 180 / 14) for i in range(1, 14)]
-        + [(190, FLOOR_Y + 3)]), colour) for colour, size in ((ORANGE.base, 1), (GOLD.light, 0.75)))
+    centre = (100, FLOOR_Y)
+    rays = ((190, 98), (208, 108), (226, 132), (244, 170), (296, 176), (314, 134), (332, 108),
+            (350, 98))
+    return "".join(
+        fill(polygon([polar(centre, 40, angle - width), polar(centre, length * share, angle),
+                      polar(centre, 40, angle + width), centre]), colour)
+        for colour, share, width in ((ORANGE.base, 1, 14), (GOLD.light, 0.8, 7))
+        for angle, length in rays) + glow(100, FLOOR_Y - 22, 70, GOLD.base, 1, 0.4)

@@ -56,7 +56,8 @@ def _throat(drop, rage):
 def _cranium():
     hollows = fill("M120 150Q108 132 90 138Q104 124 128 130Q142 128 148 116V152Z"
                    "M26 144Q36 130 48 134Q38 122 14 128V146Z", BONE.shade, 0.75)
-    gums = stroke("".join(f"M{x} {152 + sag}v9" for x, _, sag in TEETH[1:]), BONE.shade, 1.6)
+    gums = stroke("".join(f"M{x + 2} {154 + sag}q{width / 2 - 2} -7 {width - 4} 0"
+                          for x, width, sag in TEETH[1:]), BONE.shade, 1.4)
     crack = stroke("M80 25L75 38L83 46L77 58L80 66M83 46L93 49M75 38L67 41", INK, 1.5)
     shine = stroke("M32 58Q42 41 62 34", WHITE, 4) + fill(circle(28, 66, 2), WHITE)
     plating = (stroke("M142 56L166 42M152 88H182", INK, 1.2)
@@ -70,13 +71,16 @@ def _cranium():
 
 
 def _eye(rage):
-    brow = "M74 88Q76 82 82 80L130 59Q141 58 143 68Q142 72 136 74L86 97Q77 98 74 88Z"
+    ridge = "M77 84Q76 97 86 95Q108 80 133 75Q142 73 143 66"
+    brow = (fill(ridge + "L128 60Z", BONE.base) + placed(stroke(ridge, BONE.shade, 4), 0, -2.5)
+            + stroke(ridge, INK, 2.4) + stroke("M87 82Q104 69 127 64", WHITE, 3)
+            + stroke("M82 77q1 -5 4 -8", BONE.shade, 1.8))
     radius = 9 + 3 * rage
     iris = (glow(106, 101, 26, RED.base, 0.9)
             + fill(circle(106, 101, radius), radial(WHITE, GOLD.base, RED.base))
             + fill(ellipse(104, 101, 2.2 - rage, radius * 0.7), INK))
     return (placed(stroke(SOCKET, BONE.shade, 6), 0, 1.5) + solid(SOCKET, dimmed(COAL, 0.6), iris)
-            + turned(solid(brow, BONE, depth=4), -5 * rage, 136, 68))
+            + turned(brow, -4 * rage, 136, 72))
 
 
 def _lens(rage):
