@@ -2,12 +2,12 @@
 
 from kit import (circle, ellipse, faded, fill, glint, glow, inked, placed, polar, polygon,
                  scatter, solid, turned)
-from kit.palette import GOLD, ORANGE, RED, ROCK, STEEL, WHITE, Material
+from kit.palette import GOLD, ORANGE, RED, ROCK, STEEL, WHITE, Material, dimmed
 
 CENTRE = (75, 75)
 WHITE_HOT = Material(WHITE, WHITE, GOLD.light)
 EMBER = Material(ORANGE.base, RED.base, RED.shade)
-SMOKE = Material(ROCK.light, ROCK.base, ROCK.shade)
+SMOKE = dimmed(ROCK, 0.2)
 
 
 def _ring(seed, count):
@@ -45,8 +45,9 @@ def _cloud(seed, radius, material, centre=CENTRE):
                     + [(*centre, radius * 0.62)], material)
 
 
-def _puffs(seed, count, distance, size, material):
-    return "".join(_cloud(seed + index, radius, material, (x, y))
+def _smoke(seed, count, distance, size):
+    """A ring of small, separate clouds."""
+    return "".join(_billows(_balls(seed + index, 4, radius * 0.5, radius * 0.66, (x, y)), SMOKE)
                    for index, (x, y, radius) in enumerate(_balls(seed, count, distance, size)))
 
 
@@ -73,21 +74,18 @@ def fireball():
 
 
 def blaze():
-    return (inked(_puffs(3, 6, 54, 19, SMOKE) + _cloud(2, 69, EMBER))
+    return (inked(_cloud(2, 69, EMBER))
             + _cloud(6, 54, ORANGE, (73, 73)) + _cloud(7, 35, GOLD, (70, 73))
             + _cloud(9, 15, WHITE_HOT, (68, 71)) + _shards(63) + _sparks(70, 4))
 
 
 def smoulder():
-    fires = "".join(_cloud(seed, radius, EMBER, at) + _cloud(seed + 1, radius * 0.66, ORANGE, at)
-                    + _cloud(seed + 2, radius * 0.33, GOLD, at)
-                    for seed, radius, at in ((1, 20, (99, 62)), (4, 17, (84, 101)), (7, 29, (59, 70))))
-    return (inked(_cloud(2, 62, SMOKE) + _puffs(3, 9, 51, 25, SMOKE))
-            + glow(*CENTRE, 62, RED.base, 0.9) + fires + _shards(68))
+    fire = _cloud(5, 56, EMBER) + _cloud(8, 36, ORANGE, (72, 72)) + _cloud(1, 16, GOLD, (70, 70))
+    return inked(_cloud(2, 66, SMOKE) + fire + _smoke(3, 10, 50, 24)) + _shards(68)
 
 
 def smoke():
-    puffs = _puffs(6, 5, 27, 13, SMOKE) + _puffs(3, 9, 58, 19, SMOKE)
+    puffs = _smoke(6, 4, 26, 11) + _smoke(3, 10, 56, 19)
     embers = "".join(glow(x, y, 7, ORANGE.base) + glint(x, y, radius, GOLD.base)
                      for x, y, radius in _balls(4, 7, 44, 5) + _balls(8, 5, 66, 4))
     return faded(inked(puffs, 0.8), 0.75) + embers

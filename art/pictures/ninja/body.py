@@ -81,8 +81,8 @@ def figure(pose=Pose()):
     span = 27 * (1 - pose.twist)
     scarf = "".join(placed(ribbon(length, 17, pose.flutter + lag, material), *on_trunk(16, -72),
                            pose.wind + angle)
-                    for length, lag, angle, material in ((54, 0.25, 34, dimmed(RED, 0.25)),
-                                                         (60, 0, 8, RED)))
+                    for length, lag, angle, material in ((52, 0.25, 34, dimmed(RED, 0.25)),
+                                                         (55, 0, 10, RED)))
     ties = "".join(placed(ribbon(33, 9, pose.flutter + lag), *KNOT, pose.wind / 2 + angle)
                    for lag, angle in ((0.2, -48), (0.4, -20)))
     return pose.behind + inked(

@@ -4,7 +4,7 @@ import math
 
 from kit import (box, capsule, circle, fill, joint, placed, polar, polygon, polyline, rivets, solid,
                  stroke)
-from kit.palette import COAL, GOLD, INK, PEARL, RED, STEEL, dimmed
+from kit.palette import COAL, GOLD, INK, IRON, PEARL, RED, STEEL, dimmed
 from pictures.ninja.head import CLOTH
 
 ARM_BONE = 31
@@ -31,19 +31,19 @@ def _palm(metal):
 def _sign(metal):
     """A fist with two fingers held out."""
     return "".join(solid(capsule((4, y), (end, y), 2.9), metal, depth=1.4, outline=1)
-                   for y, end in ((-3, 23), (2.5, 21))) + _fist(metal)
+                   for y, end in ((0, 24), (5.8, 22))) + _fist(metal)
 
 
 HANDS = {"fist": _fist, "palm": _palm, "sign": _sign}
 
 
 def arm(shoulder, reach, shadow=0):
-    cloth, armour, metal = (dimmed(material, shadow) for material in (CLOTH, COAL, STEEL))
+    cloth, armour, metal = (dimmed(material, shadow) for material in (CLOTH, IRON, STEEL))
     wrist = reach.x, reach.y
     elbow = joint(shoulder, wrist, ARM_BONE, reach.bend)
     length = math.dist(elbow, wrist)
     cuff = solid(box(length - 12, -12, 4, 24), dimmed(GOLD, shadow), depth=1, outline=1)
-    splints = stroke(f"M1 -4.5H{length - 15}M1 3H{length - 15}", metal.base, 2.6)
+    splints = stroke(f"M1 -4.5H{length - 15}M1 3H{length - 15}", metal.light, 2.2)
     bracer = solid(capsule((2, 0), (length - 8, 0), 10.5, 8), armour, splints + cuff)
     pad = (solid(polygon([(4, -14), (21, -13), (21, 13), (4, 14)], 4), dimmed(RED, shadow))
            + solid("M11 -16Q15 0 11 16Q-14 18 -14 0Q-14 -18 11 -16Z", metal, depth=3.5)

@@ -1,6 +1,6 @@
 """What the Ninja holds, conjures and stirs up."""
 
-from kit import (arc, capsule, circle, ellipse, faded, fill, flame, glint, glow, inked, mirrored,
+from kit import (arc, circle, ellipse, faded, fill, flame, glint, glow, inked, mirrored,
                  placed, polar, polygon, scatter, solid, star, stroke, turned)
 from kit.palette import GOLD, INK, ORANGE, PEARL, RED, STEEL, WHITE
 from pictures.dog import weapons
@@ -54,19 +54,15 @@ def streaks(seed, angle=0):
 
 def charge(strength):
     """Power gathering under the feet before a leap."""
-    rays = "".join(fill(ellipse(x, FLOOR_Y - 14 - y * strength, 1.3, 5 + 9 * size), GOLD.base, 0.8)
-                   for x, y, size in scatter(int(strength * 10), int(strength * 14), 14, 0, 172, 110))
-    return (glow(102, 200, 59, ORANGE.base, 0.7 * strength) + rays
+    rays = "".join(fill(ellipse(8 + 14 * i, FLOOR_Y - 22 - y * strength, 1.5, (6 + 16 * size) * strength),
+                        GOLD.base, 0.9)
+                   for i, (_, y, size) in enumerate(scatter(int(strength * 100), 14, 0, 0, 0, 130)))
+    return (glow(100, 168, 98, ORANGE.base, strength, 0.92) + rays
             + stroke(ellipse(102, FLOOR_Y - 2, 50 + 42 * strength, 5), GOLD.base, 2, strength))
 
 
 def jet(x, y, length, angle=-90):
     return glow(x, y, 20, ORANGE.base) + placed(flame(length, 22), x, y, angle)
-
-
-def grip(x, y):
-    """The upright bar by which the cannon is held."""
-    return solid(capsule((x, y - 19), (x, y + 19), 4.2), RED, depth=2)
 
 
 def dust(spread, opacity=1):

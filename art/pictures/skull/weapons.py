@@ -35,7 +35,7 @@ def gun_ship():
                 fill("M63 0h5L56 16h-5Z", WHITE), depth=2)
     wing = solid(polygon([(46, 29), (64, 28), (76, 44), (62, 44)], 2), STEEL,
                  fill(box(50, 39.5, 30, 6), RED.base), depth=2)
-    return (glow(78, 25, 12, ORANGE.base) + placed(flame(15, 13), 75, 25, 180)
+    return (glow(78, 25, 12, ORANGE.base) + placed(flame(14, 13), 75, 25, 180)
             + inked(fin + cannon + solid(box(68, 17, 9, 16, 2.5), IRON, depth=2)
                     + solid(hull, RED, livery) + visor + stroke("M20 21L46 12.5", INK, 2.4) + wing, 1)
             + lamp(51, 20, 1.6, GOLD))
