@@ -52,8 +52,8 @@ def _smoke(seed, count, distance, size):
 
 
 def _sparks(distance, length):
-    return "".join(turned(fill(ellipse(75 + distance - 8 * back, 75, length, 1.6), GOLD.light), angle,
-                          *CENTRE) for angle, back, _ in _ring(5, 12))
+    return "".join(turned(fill(ellipse(75 + distance - 8 * back, 75, length, 1.6), GOLD.light),
+                          angle, *CENTRE) for angle, back, _ in _ring(5, 12))
 
 
 def _shards(distance):

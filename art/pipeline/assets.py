@@ -2,11 +2,15 @@
 
 import importlib
 
+from PIL import Image
+
 from pipeline import catalogue, drawings
 
 ASSETS = catalogue.PROJECT / "assets"
 SOUNDS = "sounds"
 JPEG_QUALITY = 90
+# Families with many large frames of few colours, which take a third of the room with a palette.
+INDEXED_FAMILIES = {"ninja"}
 
 
 def _write(drawing):
@@ -15,6 +19,8 @@ def _write(drawing):
     image = drawing.image()
     if path.suffix == ".jpg":
         image.convert("RGB").save(path, quality=JPEG_QUALITY, subsampling=0, optimize=True)
+    elif drawing.family in INDEXED_FAMILIES:
+        image.quantize(method=Image.LIBIMAGEQUANT).save(path, optimize=True)
     else:
         image.save(path, optimize=True)
 

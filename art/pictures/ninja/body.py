@@ -43,7 +43,8 @@ class Pose(NamedTuple):
 
 def _sword():
     binding = stroke(polyline([(3.5 * (-1) ** i, -52 - 4 * i) for i in range(8)]), INK, 1.2)
-    return placed(solid(capsule((0, -46), (0, 56), 5, 4), COAL, fill(box(-6, 48, 12, 14), GOLD.base))
+    return placed(solid(capsule((0, -46), (0, 56), 5, 4), COAL,
+                        fill(box(-6, 48, 12, 14), GOLD.base))
                   + solid(box(-4.5, -82, 9, 36, 3), PEARL, binding, depth=2)
                   + solid(box(-5.5, -86, 11, 6, 2), GOLD, depth=1.5)
                   + solid(box(-11, -50, 22, 6, 3), GOLD, depth=2), 14, -36, 27)

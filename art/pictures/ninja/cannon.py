@@ -1,7 +1,7 @@
 """The Ninja's dragon cannon. It turns about the wheel at its centre, where his fists are."""
 
-from kit import (box, circle, fill, flame, frames, glow, inked, placed, polygon, rivets, solid, star,
-                 stripes, stroke)
+from kit import (box, circle, fill, flame, frames, glow, inked, placed, polygon, rivets, solid,
+                 star, stripes, stroke)
 from kit.palette import COAL, GOLD, INK, IRON, ORANGE, PEARL, RED, STEEL, WHITE
 from pictures.ninja.props import throwing_star
 
@@ -14,9 +14,10 @@ def _dragon():
     horn = solid("M42 12Q50 2 68 3Q56 7 52 16Z", PEARL, depth=1.5, outline=1)
     teeth = "".join(solid(f"M{x} {y}l2.5 {rise}l2.5 {-rise}Z", PEARL, depth=0.6, outline=0.8)
                     for x, y, rise in ((14, 19, 6), (23, 20, 4), (17, 33, -5), (26, 32, -4)))
-    skull = ("M11 19Q8 10 16 10Q20 10 22 13L31 12Q36 5 46 9Q57 14 56 27Q55 40 42 41L18 39Q13 38 14 33"
-             "L34 31Q41 26 34 21Z")
-    face = (fill("M33 17L46 13Q46 21 38 20Z", INK) + fill("M36 17.4L44.6 14.8Q44 19.6 39 19Z", RED.light)
+    skull = ("M11 19Q8 10 16 10Q20 10 22 13L31 12Q36 5 46 9Q57 14 56 27Q55 40 42 41"
+             "L18 39Q13 38 14 33L34 31Q41 26 34 21Z")
+    face = (fill("M33 17L46 13Q46 21 38 20Z", INK)
+            + fill("M36 17.4L44.6 14.8Q44 19.6 39 19Z", RED.light)
             + stroke("M31 16.5L48 11.5", INK, 2) + fill(circle(15.5, 14.5, 1.3), INK)
             + stroke("M46 25q4 5 -1 11", GOLD.shade, 1.6))
     return (mane + horn + solid(box(15, 20, 30, 12, 2), COAL, depth=1) + teeth
@@ -30,7 +31,8 @@ def _barrel(step):
     bell = polygon([(206, 16), (228, 10), (228, 40), (206, 34)], 2)
     return (solid(box(52, 15, 160, 20, 3), RED, stroke("M70 18H200", RED.light, 1.4), depth=4)
             + solid(box(71, 13, 31, 24, 4), IRON, coils)
-            + solid(box(158, 12, 32, 26, 4), IRON, rivets([(164, 18), (164, 32), (184, 18), (184, 32)]))
+            + solid(box(158, 12, 32, 26, 4), IRON,
+                    rivets([(164, 18), (164, 32), (184, 18), (184, 32)]))
             + solid(bell, STEEL, stripes(219, 8, 10, 34, 9) + stroke("M219 8v34", INK, 1)))
 
 

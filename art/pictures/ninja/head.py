@@ -23,7 +23,8 @@ def _eyes(squint):
 def head(squint=0):
     """`squint`, from 0 to 1, narrows the eyes."""
     band = solid("M-38 -21L-13 -15L36 -24V-9L22 -9L-13 -2L-38 -8Z", RED, depth=2.5)
-    folds = stroke("M-20 -28Q-10 -33 2 -31.5", CLOTH.light, 2.4) + stroke("M29 2q0 9 -6 16", INK, 1, 0.5)
+    folds = (stroke("M-20 -28Q-10 -33 2 -31.5", CLOTH.light, 2.4)
+             + stroke("M29 2q0 9 -6 16", INK, 1, 0.5))
     badge = solid(polygon([(-27, -22), (-13, -19), (5, -23), (5, -10), (-13, -5), (-27, -9)], 2),
                   STEEL, fill(star(-12, -12.5, 6, 2, 4), INK) + rivets([(1, -16), (-23, -15)], 0.8),
                   depth=2)

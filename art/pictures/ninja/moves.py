@@ -30,7 +30,8 @@ def _crouch(depth):
 def _dive(step):
     return Pose(hips=(104, 160 + 4 * step), lean=4 - 5 * step, nod=-12, squint=1, wind=-40,
                 far=Reach(30, 72 + 14 * step), near=Reach(176, 84 + 12 * step, bend=1),
-                front_foot=(84 - 6 * step, 233, -24), back_foot=(128 + 7 * step, 196 + 14 * step, -30),
+                front_foot=(84 - 6 * step, 233, -24),
+                back_foot=(128 + 7 * step, 196 + 14 * step, -30),
                 back_knee=1, flutter=step / 3, behind=streaks(step))
 
 
@@ -39,7 +40,8 @@ FIRE = [_fire(step, kick) for step, kick in enumerate((0, 4, 2))]
 
 # The real bomb takes over at (0, 60) after the last pose.
 THROW = (
-    Pose(nod=-8, far=Reach(46, 134, "palm"), near=Reach(104, 152, "palm"), before=spark(88, 146, 11)),
+    Pose(nod=-8, far=Reach(46, 134, "palm"), near=Reach(104, 152, "palm"),
+         before=spark(88, 146, 11)),
     Pose(nod=-10, far=Reach(48, 142), near=Reach(92, 146, "palm"), flutter=0.3,
          held=bomb(76, 132, 0.65), before=spark(64, 118, 9)),
     Pose(lean=-2, nod=-5, far=Reach(46, 146), near=Reach(90, 136, "palm"), flutter=0.6,
@@ -64,11 +66,14 @@ THROW = (
 
 SUMMON = (
     Pose(hips=(108, 176), nod=-8, squint=1, far=Reach(66, 132, "sign", turn=70),
-         near=Reach(82, 136, "sign", turn=70), behind=seal(100, 104, 56, 0), before=spark(70, 108, 8)),
-    Pose(hips=(108, 172), lean=0, squint=1, far=Reach(44, 96, "palm", turn=20), flutter=0.3, wind=-15,
-         near=Reach(94, 132, "sign", turn=75), behind=seal(100, 104, 74, 15), before=spark(42, 70, 12)),
+         near=Reach(82, 136, "sign", turn=70), behind=seal(100, 104, 56, 0),
+         before=spark(70, 108, 8)),
+    Pose(hips=(108, 172), lean=0, squint=1, far=Reach(44, 96, "palm", turn=20), flutter=0.3,
+         wind=-15, near=Reach(94, 132, "sign", turn=75), behind=seal(100, 104, 74, 15),
+         before=spark(42, 70, 12)),
     Pose(hips=(108, 166), lean=3, nod=8, far=Reach(38, 76, "palm", turn=20), flutter=0.6, wind=-30,
-         near=Reach(98, 128, "sign", turn=75), behind=seal(100, 100, 86, 30), before=spark(36, 46, 18)),
+         near=Reach(98, 128, "sign", turn=75), behind=seal(100, 100, 86, 30),
+         before=spark(36, 46, 18)),
 )
 
 # Ten poses lead up to the leap, three fall, two land, and the last one springs back home.
@@ -83,7 +88,8 @@ JUMP = (
     _crouch(1)._replace(far=Reach(52, 240), near=Reach(166, 166, "palm"), wind=-12, behind=impact(),
                         before=dust(72)),
     _crouch(0.45)._replace(wind=10, behind="", before=dust(84, 0.6)),
-    Pose(hips=(112, 158), lean=-14, nod=-4, far=Reach(34, 112, "palm"), near=Reach(84, 126, "sign", turn=70),
+    Pose(hips=(112, 158), lean=-14, nod=-4, far=Reach(34, 112, "palm"),
+         near=Reach(84, 126, "sign", turn=70),
          front_foot=(48, 214, -20), back_foot=(116, 220, -34), back_knee=1, wind=-20, squint=1,
          behind=streaks(7, 90) + jet(44, 224, 36, -20) + jet(112, 232, 36, -20)),
 )

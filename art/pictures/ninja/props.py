@@ -54,8 +54,8 @@ def streaks(seed, angle=0):
 
 def charge(strength):
     """Power gathering under the feet before a leap."""
-    rays = "".join(fill(ellipse(8 + 14 * i, FLOOR_Y - 22 - y * strength, 1.5, (6 + 16 * size) * strength),
-                        GOLD.base, 0.9)
+    rays = "".join(fill(ellipse(8 + 14 * i, FLOOR_Y - 22 - y * strength, 1.5,
+                                (6 + 16 * size) * strength), GOLD.base, 0.9)
                    for i, (_, y, size) in enumerate(scatter(int(strength * 100), 14, 0, 0, 0, 130)))
     return (glow(100, 168, 98, ORANGE.base, strength, 0.92) + rays
             + stroke(ellipse(102, FLOOR_Y - 2, 50 + 42 * strength, 5), GOLD.base, 2, strength))
@@ -66,8 +66,9 @@ def jet(x, y, length, angle=-90):
 
 
 def dust(spread, opacity=1):
-    cloud = solid("M-34 0Q-28 -7 -19 -6Q-19 -16 -8 -15Q-6 -27 5 -24Q14 -22 11 -13Q17 -8 11 0Z", PEARL,
-                  stroke("M-8 -15q5 1 5 6M11 -13q-4 -3 -8 -1", PEARL.shade, 1.2), 4, ink=PEARL.shade)
+    shape = "M-34 0Q-28 -7 -19 -6Q-19 -16 -8 -15Q-6 -27 5 -24Q14 -22 11 -13Q17 -8 11 0Z"
+    curls = stroke("M-8 -15q5 1 5 6M11 -13q-4 -3 -8 -1", PEARL.shade, 1.2)
+    cloud = solid(shape, PEARL, curls, depth=4, ink=PEARL.shade)
     right = placed(cloud, 100 + spread, FLOOR_Y + 3)
     return faded(right + mirrored(right, 100), opacity)
 

@@ -1,6 +1,6 @@
 """The Skull's head, turned to the left, in the coordinates of the Skull's picture."""
 
-from kit import (arc, box, capsule, circle, ellipse, fill, glint, glow, inked, lamp, placed, polar,
+from kit import (arc, box, circle, ellipse, fill, glint, glow, inked, lamp, placed, polar,
                  polygon, radial, rivets, solid, stroke, turned)
 from kit.palette import BONE, COAL, GOLD, INK, IRON, PINK, RED, STEEL, VIOLET, WHITE, dimmed
 
@@ -103,11 +103,11 @@ def _spikes():
 def head(drop=0, rage=0):
     """`drop` is how far the jaw hangs, up to 32; `rage`, from 0 to 1, heats the eyes."""
     jaw = placed(turned(_jaw(), -drop * 0.16, *HINGE), 0, drop * 0.62)
-    piston = solid(capsule(HINGE, (149, 160 + drop), 7), IRON)
     hinge = (solid(circle(*HINGE, 17), IRON, depth=3,
                    details=rivets([polar(HINGE, 13, a + drop * 2) for a in range(0, 360, 60)], 1.2))
              + solid(circle(*HINGE, 8.5), COAL, depth=1))
-    figure = inked(_spikes() + _throat(drop, rage) + piston + jaw + _upper_teeth() + _cranium()
-                   + solid(NOSE, dimmed(COAL, 0.6), depth=1) + _eye(rage) + _lens(rage) + hinge, 1.4)
+    figure = inked(_spikes() + _throat(drop, rage) + jaw + _upper_teeth() + _cranium()
+                   + solid(NOSE, dimmed(COAL, 0.6), depth=1) + _eye(rage) + _lens(rage)
+                   + hinge, 1.4)
     return (figure + lamp(*HINGE, 5, GOLD) + glow(*LENS, 30 + 12 * rage, RED.base, 0.35)
             + glint(*LENS, 7 + 12 * rage))
