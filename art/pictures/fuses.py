@@ -2,11 +2,10 @@
 
 from functools import partial
 
-from kit import (blurred, box, circle, fill, glow, inked, lamp, lettering, linear, mirrored, placed,
-                 polygon, polyline, rivets, solid, star, stripes, stroke)
+from kit import (blurred, box, circle, fill, glow, inked, linear, placed, polygon, polyline,
+                 rivets, solid, star, stripes, stroke)
 from kit.palette import BASE_TONES as TONES
-from kit.palette import (BLUE, COAL, CYAN, GOLD, GREEN, INK, PEARL, RED, STEEL, WHITE, WOOD, dimmed,
-                         mix)
+from kit.palette import BLUE, COAL, GOLD, GREEN, INK, PEARL, RED, STEEL, WHITE, dimmed, mix
 from pictures.base.hall import FADED_WARNING, bolts, pipe, plate
 
 TUBE = box(11, 30, 54, 140, 10)
@@ -36,15 +35,15 @@ def _cap(top):
 
 
 def _glass(material, filament, lit):
-    dark = dimmed(material, 0.45)
-    tints = ((material.base, material.light, WHITE, material.light, material.base) if lit else
-             (dark.shade, dimmed(material, 0.38).base, dark.base, dark.shade,
-              dimmed(material, 0.65).shade))
     if lit:
-        tints = [mix(tint, material.base, 0.35) for tint in tints]
+        hot = mix(material.light, WHITE, 0.3)
+        tints = (material.base, mix(material.base, hot, 0.5), hot, mix(material.base, hot, 0.5),
+                 material.base)
         wire = (blurred(stroke(filament, WHITE, 9), 3.5) + stroke(filament, material.base, 5.4)
                 + stroke(filament, WHITE, 3.2))
     else:
+        dark = dimmed(material, 0.6 if material is PEARL else 0.45)
+        tints = (dark.shade, dark.base, dark.base, dark.shade, dimmed(dark).shade)
         wire = stroke(filament, INK, 4, 0.6) + stroke(filament, dimmed(material, 0.2).base, 1.8)
     shine = stroke("M17 42V66M17 72v3M17 124V158", WHITE, 3, 0.8 if lit else 0.3)
     return (fill(TUBE, linear(*tints, to=(1, 0))) + wire + _upside_down(wire) + shine

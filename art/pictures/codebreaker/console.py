@@ -48,21 +48,23 @@ def _wiring():
                     for x, drop, end in ((70, 24, 420), (130, 18, 396), (190, 12, 372),
                                          (250, 6, 348)))
     ends = "".join(circle(x, y, 2.4) for x, y in ((420, 292), (396, 286), (372, 280), (348, 274)))
-    return stroke(leads, TONES[1], 3.4) + stroke(leads, CYAN.shade, 1.2, 0.7) + fill(ends, CYAN.shade)
+    return (stroke(leads, TONES[1], 3.4) + stroke(leads, CYAN.shade, 1.2, 0.7)
+            + fill(ends, CYAN.shade))
 
 
 def _legend():
     rows = ((RIGHT_PLACE, "right place", GREEN, 222), (WRONG_PLACE, "wrong place", ORANGE, 248))
     return _recess(box(288, 207, 85, 56, 6)) + "".join(
-        placed(badge, 301, y, scale=0.75) + lettering(text, 341, y - 0.5, 11, tint.light, weight=700)
+        placed(badge, 301, y, scale=0.75)
+        + lettering(text, 341, y - 0.5, 11, tint.light, weight=700)
         for badge, text, tint, y in rows)
 
 
 def _clock():
     """The seconds are written over its face."""
-    face = box(386, 150, 78, 50, 7)
+    face = box(387, 151, 76, 47, 7)
     watch = stroke(circle(404, 137, 5) + "M404 134v3h2.4M402 130h4", CYAN.base, 1.3)
-    return (plate(box(381, 124, 88, 81, 9), 4) + _recess(face)
+    return (plate(box(382, 124, 86, 78, 9), 4) + _recess(face)
             + clipped(glow(425, 175, 52, RED.shade, 0.75, squash=0.65), face)
             + watch + _label("TIME", 430, 137, 14))
 
@@ -72,7 +74,7 @@ def console():
             + _label("LAST TRY", 28, 100, angle=-90) + _label("CODE", 28, 165, angle=-90)
             + "".join(_recess(box(x - 28, 207, 56, 56, 9)) for x in (70, 130, 190, 250))
             + "".join(stroke(f"M284 {y - 6}l6 6l-6 6", CYAN.shade, 2.4) for y in (100, 165))
-            + _recess(box(384, 44, 78, 58, 16)) + _recess(box(381, 205, 78, 58, 16)))
+            + _recess(box(385, 45, 76, 56, 16)) + _recess(box(382, 206, 76, 56, 16)))
     return placed(_wall() + _door() + _wiring() + bays + _legend() + _clock(), 48, 19)
 
 
@@ -80,7 +82,7 @@ def glass():
     """Its upper half is smoked, which sets the last try apart from the wheels in play."""
     sheen = "".join(polygon([(x, 60), (x + width, 60), (x + width - 70, 200), (x - 70, 200)])
                     for x, width in ((110, 30), (148, 9), (320, 18)))
-    pane = (fill(box(41, 67, 329, 65.5), TONES[0], 0.42) + fill(sheen, CYAN.light, 0.07)
+    pane = (fill(box(41, 67, 329, 65.5), TONES[0], 0.34) + fill(sheen, CYAN.light, 0.07)
             + stroke("M41 132.5H370", CYAN.shade, 0.8, 0.6))
     return placed(clipped(pane, PANE) + stroke(PANE, CYAN.base, 1, 0.55)
                   + stroke("M43.5 84V76Q43.5 69.5 50 69.5H80", WHITE, 1, 0.5), -40, -66)

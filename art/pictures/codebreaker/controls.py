@@ -28,7 +28,8 @@ def count(badge, material, number):
     ink = material.base if number else dimmed(material, 0.35).base
     return (inked(solid(box(1.4, 1.4, 29.2, 55.2, 7), dimmed(material, 0.55), depth=2), 0.8)
             + fill(box(4.5, 27, 23, 26, 4), INK) + placed(badge, 16, 14.5)
-            + glow(16, 40, 14, material.base, 0.1 * number) + lettering(str(number), 16, 40, 26, ink))
+            + glow(16, 40, 14, material.base, 0.1 * number)
+            + lettering(str(number), 16, 40, 26, ink))
 
 
 def _captioned(icon, caption):
@@ -39,7 +40,8 @@ UP = symbol(polygon([(0, -6), (11, 5), (-11, 5)], 2))
 KEY = (stroke(circle(-11, 0, 5.4) + "M-5.6 0H17M16 0v6M10 0v4.6", GOLD.base, 3.8)
        + stroke("M-15.6 -3A5.4 5.4 0 0 1 -9 -5.4M-3 -0.8H16", GOLD.light, 1.1))
 DOOR = (stroke("M-1 -7.5H-11V7.5H-1", PEARL.base, 2.8)
-        + symbol(polygon([(-5, -2.4), (5, -2.4), (5, -7.5), (14, 0), (5, 7.5), (5, 2.4), (-5, 2.4)])))
+        + symbol(polygon([(-5, -2.4), (5, -2.4), (5, -7.5), (14, 0), (5, 7.5), (5, 2.4),
+                          (-5, 2.4)])))
 
 PICTURES = {
     **frames("number", wheel, range(10), first=0),

@@ -23,7 +23,8 @@ def switch(on):
     groove = capsule((34, 42), (116, 42), 25)
     track += fill(groove, linear(slot.shade, slot.base)) + stroke(groove, INK)
     pilot = placed(inked(_baby() if on else alien.head("keen"), 0.6), knob - 1, 45, scale=1.5)
-    return (track + lettering("ON" if on else "OFF", label, 42, 24, WHITE if on else STEEL.base, 1.6)
+    word, ink = ("ON", WHITE) if on else ("OFF", STEEL.base)
+    return (track + lettering(word, label, 42, 24, ink, 1.6)
             + inked(solid(circle(knob, 42, 39), GOLD if on else IRON), 1.3)
             + solid(circle(knob, 42, 33), glass, depth=5) + pilot + glint(knob - 26, 16, 6))
 

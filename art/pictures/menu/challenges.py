@@ -8,7 +8,9 @@ from pictures import fuses
 from pictures.dog.head import head as dog_head
 from pictures.menu.keys import card, states
 from pictures.menu.space import rays
+from pictures.ninja.body import figure as ninja
 from pictures.ship import saucer
+from pictures.skull.head import head as skull_head
 
 SIZE = (84, 56)
 BOLT = polygon([(46, 6), (34, 30), (41, 30), (37, 49), (51, 23), (43.5, 23), (50, 6)], 1)
@@ -22,20 +24,20 @@ def _ground(material):
 
 def _duel(material, boss):
     """The ship on the left faces a boss on the right."""
-    ship = placed(saucer.ship(saucer.Pose(mood="keen")), -14, 19, -10, 0.38)
+    ship = placed(saucer.ship(saucer.Pose(mood="keen")), -13, 20, -10, 0.36)
     return _ground(material) + fill(BOLT, material.base, 0.8) + ship + boss
 
 
 def _dog():
-    return _duel(BLUE, placed(inked(dog_head(gape=16, rage=1), 1.8), 45, 9, -8, 0.52))
+    return _duel(BLUE, placed(inked(dog_head(gape=16, rage=1), 1.8), 41, 16, -23, 0.43))
 
 
 def _skull():
-    return _duel(VIOLET, "")
+    return _duel(VIOLET, placed(inked(skull_head(6, 0.5), 2.5), 49.5, 2.5, scale=0.21))
 
 
 def _ninja():
-    return _duel(ORANGE, "")
+    return _duel(ORANGE, placed(ninja(), 23, -8, scale=0.47))
 
 
 def _codebreaker():
@@ -58,7 +60,8 @@ def _elements():
                      for angle in (30, 90, 150))
     drop = solid("M19 9C23 19 30 25 30 33A11 11 0 0 1 8 33C8 25 15 19 19 9Z", CYAN,
                  stroke(arc(19, 33, 7, 140, 205), WHITE, 2), outline=1)
-    blaze = "M65 8C74 16 70 21 73 24L76 19C81 34 75 44 65 44C54 44 51 34 57 21L60 25C64 20 62 14 65 8Z"
+    blaze = ("M65 8C74 16 70 21 73 24L76 19C81 34 75 44 65 44"
+             "C54 44 51 34 57 21L60 25C64 20 62 14 65 8Z")
     core = fill("M65 25C73 33 71 42 65 42C59 42 58 34 65 25Z", GOLD.base)
     fire = solid(blaze, ORANGE, core + fill(ellipse(65, 38, 2.6, 3.6), GOLD.light), outline=1)
     return _ground(dimmed(PINK, 0.2)) + orbits + inked(drop + fire, 0.8)
@@ -72,11 +75,12 @@ def _fuses():
 
 def _points():
     """A fish whose outline is half drawn."""
-    dots = ((11, 13), (24, 24), (36, 10), (58, 11), (74, 27), (58, 44), (36, 44), (24, 33), (11, 42))
+    dots = ((11, 13), (24, 24), (32, 8.5), (60, 9), (74, 27), (58, 44), (36, 44), (24, 33),
+            (11, 42))
     joined = 6
     return (_ground(dimmed(VIOLET, 0.3)) + fill(polygon(dots), BLUE.base, 0.55)
             + stroke(polygon(dots), CYAN.base, 0.8, 0.6) + stroke(polyline(dots[:joined]), INK, 3.8)
-            + stroke(polyline(dots[:joined]), WHITE, 2)
+            + stroke(polyline(dots[:joined]), CYAN.base, 2)
             + solid(circle(62, 24, 3), STEEL, fill(circle(62.6, 24, 1.6), INK), 0.5, 0.8)
             + "".join(lamp(*dot, 2.4, GOLD) for dot in dots[1:joined])
             + "".join(solid(circle(*dot, 2.6), STEEL, depth=1, outline=1) for dot in dots[joined:])

@@ -68,25 +68,33 @@ def _firework(x, y, radius, material):
 
 
 def win():
-    cheer = alien.Pose(feet=((15, 54.5), (27, 54.5)), arms=(205, -22), nod=-7)
+    cheer = alien.Pose(-1.6, ((17, 54.5), (26, 54.5)), (192, -22), nod=-7)
     return (fill(SCREEN, linear(TONES[2], BLUE.shade, VIOLET.base, PINK.base)) + stars(31, 120)
-            + rays(288, 200, 18, GOLD.light, 0.5) + glow(288, 200, 190, GOLD.base, 0.8, squash=0.75)
+            + rays(270, 262, 18, GOLD.light, 0.5) + glow(270, 215, 190, GOLD.base, 0.8, squash=0.75)
             + _firework(66, 100, 36, PINK) + _firework(500, 140, 40, CYAN)
             + _firework(440, 190, 20, GOLD)
             + crags(3, 216, 282, TONES[5], TONES[6]) + moon_ground(254, tones(TONES, 4), GOLD.base)
-            + _confetti() + _shadow(112, 284, 62)
-            + placed(saucer.ship(saucer.Pose(sink=40)), 14, 190, -4, 1.3)
-            + _podium() + placed(_trophy(), 326, 270, scale=1.4)
-            + placed(alien.figure(cheer), 196, 122, scale=2.6)
-            + glint(300, 172, 11) + glint(354, 204, 6)
+            + _confetti() + _shadow(98, 280, 56)
+            + placed(saucer.ship(saucer.Pose(sink=40)), 0, 202, -4, 1.2)
+            + placed(_podium(), -22) + placed(_trophy(), 306, 270, scale=1.4)
+            + placed(alien.figure(cheer), 172, 122, scale=2.6)
+            + glint(338, 170, 11) + glint(290, 196, 6)
             + placed(_headline("YOU WIN!", GOLD), 280, 62, -4))
 
 
+def _puff(x, y, radius, material):
+    lobes = circle(x, y, radius * 0.8) + "".join(
+        circle(*polar((x, y), radius * 0.7, angle + radius * 9), radius * (0.42 + angle % 7 / 30))
+        for angle in range(0, 360, 60))
+    return (fill(lobes, material.light)
+            + clipped(placed(fill(lobes, material.base), 1.2, 2)
+                      + glow(x + radius / 2, y + radius, radius * 1.8, material.shade, 1), lobes))
+
+
 def _smoke():
-    puffs = ((112, 206, 11), (100, 190, 14), (108, 170, 17), (88, 150, 20), (94, 124, 22),
+    puffs = ((114, 196, 12), (102, 184, 14), (106, 166, 17), (88, 150, 20), (94, 124, 22),
              (66, 104, 25), (58, 72, 28), (26, 50, 32), (14, 14, 36))
-    return "".join(solid(circle(x, y, radius), dimmed(IRON, 0.15 + index * 0.06),
-                         depth=radius / 3.5, outline=0)
+    return "".join(_puff(x, y, radius, dimmed(IRON, 0.1 + index * 0.07))
                    for index, (x, y, radius) in reversed(list(enumerate(puffs))))
 
 
@@ -94,7 +102,7 @@ def _wreck():
     cracks = stroke("M84 4l-5 9l6 5l-7 9M79 13l-9 1M85 18l10 -1", WHITE, 0.9)
     scorch = glow(46, 42, 15, INK, 0.8, squash=0.6) + stroke("M62 38l4 5l-4 3l4 7", INK, 1.1)
     hull = placed(saucer.ship(saucer.Pose(sink=40)) + cracks + scorch, -65, -32)
-    fire = placed(flame(46, 26, flicker=0.6), 112, 228, 86)
+    fire = placed(flame(58, 34, flicker=0.6), 112, 230, 82)
     rubble = "".join(asteroid(seed, x, y, radius) for seed, (x, y, radius) in enumerate(
         ((226, 272, 17), (160, 284, 10), (244, 282, 11), (184, 282, 15), (210, 286, 14),
          (138, 290, 5))))
@@ -108,7 +116,7 @@ def _castaway():
     halo = stroke(ellipse(23, 11, 16, 3.6), GOLD.light, 0.5, 0.7) + inked("".join(
         solid(star(x, y, 3.4, 1.7), GOLD, depth=0.6, outline=0)
         for x, y in ((8, 12), (25, 14), (37, 8.6))), 0.5)
-    return _shadow(24, 58, 20) + alien.figure(slump) + halo
+    return _shadow(24, 58, 20) + alien.figure(slump) + placed(halo, 2, -5)
 
 
 def lose():
@@ -118,7 +126,7 @@ def lose():
             + crags(9, 196, 280, mix(TONES[2], ember, 0.4), ember)
             + moon_ground(246, tones(TONES, 3), RED.base)
             + placed(dog.dog(dog.Pose(nod=10, gape=30, rage=1, wag=8)), 388, 120, scale=0.76)
-            + _smoke() + _wreck() + placed(_castaway(), 250, 152, scale=2.3)
+            + _smoke() + _wreck() + placed(_castaway(), 250, 150, scale=2.3)
             + placed(_headline("YOU LOSE", RED), 280, 62, 3))
 
 

@@ -24,10 +24,10 @@ def nebula(seed, colour, strength):
         puffs = scatter(seed + layer, 46, -340, -spread, 680, 2 * spread)
         return "".join(circle(x, y, radius * (0.4 + size)) for x, y, size in puffs)
 
-    return (glow(0, 0, 380, colour, strength, squash=0.3)
+    return (blurred(fill(ellipse(0, 0, 340, 44), colour, strength * 0.7), 26)
             + "".join(blurred(fill(billows(layer, spread, radius), colour, strength * 0.24), blur)
                       for layer, (spread, radius, blur)
-                      in enumerate(((34, 28, 5), (20, 18, 1.6), (10, 11, 1)))))
+                      in enumerate(((34, 28, 6), (20, 18, 3), (10, 11, 2)))))
 
 
 def night(seed):
@@ -55,7 +55,7 @@ def planet(radius, material, ring=None):
                            radius * width, 0.8)
                     for reach, width, tone in ((1.5, 0.09, ring.base), (1.75, 0.05, ring.light))
                     ) if ring else ""
-    return (glow(0, 0, radius * 1.7, material.base, 0.55) + rings
+    return (blurred(fill(circle(0, 0, radius * 1.1), material.base, 0.5), radius / 4) + rings
             + solid(globe, material, bands + dusk, depth=radius / 9, outline=0)
             + clipped(rings, box(-2 * radius, 0, 4 * radius, radius)))
 
@@ -100,7 +100,7 @@ def moon_ground(top, material, rim):
                    for x, down, radius in ((34, 0.52, 24), (112, 0.8, 36), (168, 0.26, 17),
                                            (246, 0.58, 27), (312, 0.16, 13), (346, 0.9, 30),
                                            (402, 0.34, 21), (486, 0.7, 30), (540, 0.42, 15)))
-    shadow = fill(box(0, top, WIDTH, depth), linear((TONES[0], 0), (TONES[0], 0.6)))
+    shadow = fill(box(0, top, WIDTH, depth), linear((TONES[0], 0), (TONES[0], 0.45)))
     return (blurred(stroke(skyline, rim, 9, 0.6), 6) + fill(land, material.base)
             + clipped(pits + shadow + blurred(stroke(skyline, rim, 12, 0.4), 5), land)
             + stroke(skyline, rim, 1.4))

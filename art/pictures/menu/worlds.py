@@ -47,10 +47,10 @@ def _space():
 
 def _chequers():
     """A strip of the finishing flag under the caption."""
-    light = "".join(box(x * 5 - 70, row * 3.4, 5, 3.4)
-                    for x in range(28) for row in range(2) if (x + row) % 2)
-    strip = fill(box(-70, 0, 140, 6.8), INK) + fill(light, PEARL.base)
-    return placed(strip, y=18)
+    light = "".join(box(x * 4 - 70, row * 3, 4, 3)
+                    for x in range(35) for row in range(2) if (x + row) % 2)
+    strip = fill(box(-70, 0, 140, 6), INK) + fill(light, PEARL.base)
+    return placed(strip, y=20)
 
 
 PICTURES = {
