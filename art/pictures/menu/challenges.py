@@ -1,14 +1,14 @@
 """The seven challenge buttons. Their middles stay dark, since a white level number goes there."""
 
-from kit import (arc, box, circle, ellipse, fill, glow, inked, lamp, placed, polar, polygon,
+from kit import (arc, box, circle, ellipse, fill, inked, lamp, placed, polar, polygon,
                  polyline, radial, solid, stroke, turned)
-from kit.palette import (BLUE, COAL, CYAN, GOLD, GREEN, INK, LEAF, ORANGE, PINK, RED, STEEL, VIOLET,
+from kit.palette import (BLUE, COAL, CYAN, GOLD, INK, LEAF, ORANGE, PINK, RED, STEEL, VIOLET,
                          WHITE, dimmed)
 from pictures import fuses
 from pictures.dog.head import head as dog_head
 from pictures.menu.keys import card, states
 from pictures.menu.space import rays
-from pictures.ninja.body import figure as ninja
+from pictures.ninja.head import head as ninja_head
 from pictures.ship import saucer
 from pictures.skull.head import head as skull_head
 
@@ -37,7 +37,8 @@ def _skull():
 
 
 def _ninja():
-    return _duel(ORANGE, placed(ninja(), 23, -8, scale=0.47))
+    scarf = solid(ellipse(6, 42, 34, 16), RED)
+    return _duel(ORANGE, placed(inked(scarf + ninja_head(), 1.8), 67, 26, scale=0.47))
 
 
 def _codebreaker():

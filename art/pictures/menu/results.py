@@ -1,7 +1,7 @@
 """The win and lose pictures. Buttons lie in the two corners on the right."""
 
 from kit import (box, capsule, circle, clipped, ellipse, fill, flame, glint, glow, inked, lettering,
-                 linear, mirrored, placed, polar, polygon, scatter, solid, star, stroke)
+                 linear, mirrored, placed, polar, scatter, solid, star, stroke)
 from kit.palette import (BLUE, COAL, CYAN, GOLD, GREEN, INK, IRON, ORANGE, PEARL, PINK, RED, VIOLET,
                          WHITE, dimmed, mix, tones)
 from kit.palette import SPACE_TONES as TONES
