@@ -249,7 +249,7 @@ constexpr Picture kPictures[] = {
     {"pontosBg", "Images/dots/pontosBg.jpg", {576, 358}},
     {"pontoDesligado", "Images/dots/pontoDesligado.png", {22, 22}},
     {"pontoLigado", "Images/dots/pontoLigado.png", {22, 22}},
-    {"sinalizador", "Images/dots/sinalizador.png", {36, 36}},
+    {"sinalizador", "Images/dots/sinalizador.png", {64, 40}},
     {"boxFinished", "Images/dots/boxFinished.png", {480, 320}},
     {"bombFinished", "Images/dots/bombFinished.png", {480, 320}},
     {"metroFinished", "Images/dots/metroFinished.png", {480, 320}},

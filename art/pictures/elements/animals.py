@@ -19,9 +19,11 @@ def _eye(x, y, radius):
 
 
 def fish():
-    fins = "M40 30Q45 19 55 16Q51 30 55 44Q45 41 40 30ZM17 18Q25 5 38 10L35 22ZM22 42Q27 53 36 50L33 39Z"
+    fins = ("M40 30Q45 19 55 16Q51 30 55 44Q45 41 40 30Z"
+            "M17 18Q25 5 38 10L35 22ZM22 42Q27 53 36 50L33 39Z")
     scales = (fill("M3 34Q24 42 46 31V50H3Z", GOLD.base, 0.8)
-              + stroke("M20 18Q26 30 20 42M28 21q3 2 0 5M34 24q3 2 0 5M38 29q2 2 0 4", ORANGE.shade, 1.3))
+              + stroke("M20 18Q26 30 20 42M28 21q3 2 0 5M34 24q3 2 0 5M38 29q2 2 0 4", ORANGE.shade,
+                       1.3))
     return (solid(fins, RED, stroke("M45 28l8 -5M45 32l8 5M27 16l4 -6", RED.shade, 1), depth=2)
             + solid("M3 31C9 12 34 10 45 30C34 49 10 47 3 31Z", ORANGE, scales)
             + solid("M24 32Q32 29 34 36Q28 40 24 32Z", RED, depth=1.2, outline=1)
@@ -30,7 +32,8 @@ def fish():
 
 def frog():
     haunch = solid("M20 50C4 52 0 34 8 33Q16 33 22 42Z", LEAF, depth=2)
-    foot = solid("M16 38L17 49L11 53L16 53L18 55L21 53L26 54L22 48L23 40Z", GREEN, depth=1.5, outline=1)
+    foot = solid("M16 38L17 49L11 53L16 53L18 55L21 53L26 54L22 48L23 40Z", GREEN, depth=1.5,
+                 outline=1)
     head = "M8 24Q8 18 12 15C9 3 25 1 25 12H33C33 1 49 3 46 15Q50 18 50 24C50 38 8 38 8 24Z"
     return (_both_sides(haunch + solid("M16 48L3 50L6 52L4 54H18Z", LEAF, depth=1, outline=1))
             + solid(ellipse(29, 39, 14, 13), GREEN, fill(ellipse(29, 43, 8, 10), GOLD.light))
@@ -75,7 +78,8 @@ def monkey():
     return (_both_sides(ear) + solid(head, WOOD, depth=4) + solid(face, SAND, depth=2, outline=0.9)
             + _bead(23, 27, 2.9) + _bead(35, 27, 2.9)
             + stroke("M26.5 34.5l1 1M31.5 34.5l-1 1", INK, 1.5)
-            + solid("M20 40Q29 43 38 40Q36 47 29 47T20 40Z", dimmed(RED), fill(box(20, 39, 18, 4.4), WHITE),
+            + solid("M20 40Q29 43 38 40Q36 47 29 47T20 40Z", dimmed(RED),
+                    fill(box(20, 39, 18, 4.4), WHITE),
                     depth=1, outline=1))
 
 

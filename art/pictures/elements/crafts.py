@@ -2,7 +2,8 @@
 
 from kit import (arc, box, capsule, circle, ellipse, fill, glint, placed, polygon, solid, stroke,
                  turned)
-from kit.palette import BONE, COAL, CYAN, GOLD, INK, LEAF, ORANGE, RED, ROCK, SAND, STEEL, WHITE, WOOD
+from kit.palette import (BONE, COAL, CYAN, GOLD, INK, LEAF, ORANGE, RED, ROCK, SAND, STEEL, WHITE,
+                         WOOD)
 
 
 def _hammer_head():
@@ -14,13 +15,14 @@ def _hammer_head():
 
 def _handle():
     shape = "M25.5 3H32.5V10L32 24Q35 40 34.5 53Q29 58 23.5 53Q23 40 26 24L25.5 10Z"
-    grip = fill(box(20, 37, 18, 22), RED.base) + stroke("M22 39l14 -3M22 44l14 -3M22 49l14 -3M22 54l14 -3",
-                                                       RED.shade, 1.3)
+    grip = (fill(box(20, 37, 18, 22), RED.base)
+            + stroke("M22 39l14 -3M22 44l14 -3M22 49l14 -3M22 54l14 -3", RED.shade, 1.3))
     return solid(shape, WOOD, stroke("M28.5 13v9M30 25v8", WOOD.shade, 0.9) + grip, depth=2)
 
 
 def hammer_tip():
-    return placed(_hammer_head() + fill(ellipse(0, 5.6, 3.2, 1.4), COAL.shade), 28, 30, -18, 1.27) + glint(37, 13, 6)
+    return placed(_hammer_head() + fill(ellipse(0, 5.6, 3.2, 1.4), COAL.shade), 27.5, 29, 14,
+                  (1.17, 1.5)) + glint(42, 13, 6)
 
 
 def helve():
@@ -29,15 +31,17 @@ def helve():
 
 
 def hammer():
-    return turned(placed(_handle(), 0, 3) + placed(_hammer_head(), 29, 13), 35, 29, 31)
+    return turned(placed(_handle(), 0, 4)
+                  + placed(_hammer_head(), 29, 14.5, scale=0.95), 35, 27, 30)
 
 
 def magnet():
     shoe = "M9 14H22V32A7 7 0 0 0 36 32V14H49V32A20 20 0 0 1 9 32Z"
     poles = solid(box(9, 11, 13, 10, 1) + box(36, 11, 13, 10, 1), STEEL, depth=2)
     sparks = stroke("M14 7l3 -3l-3 -1l3 -3M41 7l3 -3l-3 -1l3 -3", GOLD.base, 1.8)
-    return placed(turned(solid(shoe, RED, stroke(arc(29, 32, 16, 125, 185), WHITE, 1.8, 0.7)) + poles
-                         + sparks, 35, 29, 29), 0, 1.5)
+    return placed(turned(solid(shoe, RED, stroke(arc(29, 32, 16, 125, 185), WHITE, 1.8, 0.7))
+                         + poles
+                         + sparks, 35, 29, 29), 0, 5, scale=0.92)
 
 
 def _log(x, y):
@@ -67,7 +71,8 @@ def house():
     roof = polygon([(2, 28), (29, 3), (56, 28), (51, 33), (29, 13), (7, 33)], 2)
     return (solid(box(39, 7, 8, 15, 1), ROCK, depth=2)
             + solid(polygon([(10, 26), (29, 9), (48, 26), (48, 53), (10, 53)]), BONE, window)
-            + solid("M15 53V38C15 31 26 31 26 38V53Z", WOOD, fill(circle(23, 44, 1), GOLD.base), depth=2)
+            + solid("M15 53V38C15 31 26 31 26 38V53Z", WOOD, fill(circle(23, 44, 1), GOLD.base),
+                    depth=2)
             + solid(circle(29, 23, 3.4), CYAN, depth=1, outline=1) + solid(roof, RED, depth=2)
             + solid(box(5, 51, 48, 4.5, 2), LEAF, depth=1.4, outline=1))
 

@@ -2,7 +2,7 @@
 
 from kit import (arc, box, capsule, circle, clipped, ellipse, fill, glint, linear, polygon, solid,
                  stroke)
-from kit.palette import (BLUE, CYAN, GOLD, GREEN, INK, LEAF, ORANGE, PEARL, RED, WHITE, WOOD, mix)
+from kit.palette import BLUE, CYAN, GOLD, GREEN, INK, LEAF, ORANGE, PEARL, RED, WHITE, WOOD, mix
 
 TUMBLER_FOOT = "M17 46Q29 51 41 46L40.5 52Q29 57 17.5 52Z"
 
@@ -14,7 +14,8 @@ def _glass(shape, inside=""):
 
 
 def pane():
-    streaks = stroke("M12 36L38 6", WHITE, 6, 0.7) + stroke("M13 45L46 7M30 47L46 29", WHITE, 1.8, 0.7)
+    streaks = (stroke("M12 36L38 6", WHITE, 6, 0.7)
+               + stroke("M13 45L46 7M30 47L46 29", WHITE, 1.8, 0.7))
     return (solid(polygon([(44, 4), (48, 6), (48, 48), (14, 55), (10, 53)]), CYAN, depth=5)
             + _glass(polygon([(10, 11), (44, 4), (44, 46), (10, 53)]), streaks) + glint(45, 9, 8))
 
@@ -38,7 +39,8 @@ def broken_cup():
 
 
 def magnifier():
-    shine = stroke(arc(23, 23, 10, 185, 260), WHITE, 2.6) + stroke(arc(23, 23, 10, 20, 60), WHITE, 1.4)
+    shine = (stroke(arc(23, 23, 10, 185, 260), WHITE, 2.6)
+             + stroke(arc(23, 23, 10, 20, 60), WHITE, 1.4))
     return (solid(capsule((34, 34), (41, 41), 3), GOLD, depth=1.5)
             + solid(capsule((42, 42), (51, 51), 4, 4.6), RED, depth=2.4)
             + solid(circle(23, 23, 19.5), GOLD, depth=2) + _glass(circle(23, 23, 14.5), shine))
@@ -47,7 +49,8 @@ def magnifier():
 def _seedling(x, height):
     top = 44 - height
     leaves = f"M{x} {top + 6}q-7 0 -6 -8q6 1 6 8q0 -9 6 -10q1 9 -6 10Z"
-    return (stroke(f"M{x} 44V{top + 5}", LEAF.shade, 1.6) + solid(leaves, GREEN, depth=1.4, outline=0.9)
+    return (stroke(f"M{x} 44V{top + 5}", LEAF.shade, 1.6)
+            + solid(leaves, GREEN, depth=1.4, outline=0.9)
             + solid(polygon([(x - 4.5, 42), (x + 4.5, 42), (x + 3, 50), (x - 3, 50)]), ORANGE,
                     depth=1.4, outline=0.9))
 

@@ -1,7 +1,7 @@
 """Plants, germs and the powers of a body."""
 
-from kit import (blob, capsule, circle, ellipse, fill, glint, placed, polar, polyline, solid, stroke,
-                 turned)
+from kit import (blob, capsule, circle, ellipse, fill, glint, placed, polar, polyline, solid,
+                 stroke, turned)
 from kit.palette import (CYAN, GOLD, GREEN, INK, LEAF, ORANGE, PINK, RED, ROCK, SAND, VIOLET, WHITE,
                          WOOD, Material, mix)
 
@@ -53,7 +53,8 @@ def strength():
              + stroke("M23 21Q20 19 21 15M25 14l6 2M25 10l6 1", INK, 1, 0.8)
              + stroke("M35 31Q39 27.5 44 28.5", WHITE, 1.8, 0.8)
              + solid("M5 17L26 23L25 29L3 24Z", RED, depth=1.2, outline=1))
-    return solid(arm, SKIN, lines, depth=3.5) + stroke("M39 18l-1 -5M45 18l2 -6M50 21l4 -4", GOLD.base, 2.2)
+    return (solid(arm, SKIN, lines, depth=3.5)
+            + stroke("M39 18l-1 -5M45 18l2 -6M50 21l4 -4", GOLD.base, 2.2))
 
 
 def blood():
@@ -65,8 +66,8 @@ def blood():
 
 
 def intelligence():
-    brain = ("M11 40C2 39 1 29 6 25C4 17 12 12 17 13C20 6 29 7 32 9C38 6 45 10 46 15C54 16 56 24 53 28"
-             "C58 36 51 43 44 42Q38 47 31 43Q24 46 20 40Q15 43 11 40Z")
+    brain = ("M11 40C2 39 1 29 6 25C4 17 12 12 17 13C20 6 29 7 32 9C38 6 45 10 46 15"
+             "C54 16 56 24 53 28C58 36 51 43 44 42Q38 47 31 43Q24 46 20 40Q15 43 11 40Z")
     folds = ("M17 13Q16 20 22 20M32 9Q27 14 31 19Q34 23 30 27M46 15Q39 14 38 20M6 25Q12 22 15 27"
              "M20 40Q18 32 26 32Q34 34 39 29M53 28Q48 23 44 26M44 42Q47 35 42 34M11 34l4 -1"
              "M21 26l3 -1M29 38h6")

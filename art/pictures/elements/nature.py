@@ -1,9 +1,9 @@
 """Water, fire, wind and what the earth is made of."""
 
-from kit import (blob, box, circle, ellipse, fill, glint, linear, polygon, radial, scatter, solid,
-                 stroke)
-from kit.palette import (BLUE, COAL, CYAN, GOLD, GREEN, INK, ORANGE, PEARL, RED, ROCK, SAND, STEEL,
-                         WHITE, WOOD, Material, dimmed, mix)
+from kit import (blob, box, circle, ellipse, fill, glint, linear, polygon, radial, rivets, scatter,
+                 solid, stroke)
+from kit.palette import (BLUE, COAL, CYAN, GOLD, GREEN, INK, IRON, ORANGE, PEARL, RED, ROCK, SAND,
+                         STEEL, WHITE, WOOD, Material, dimmed, mix)
 
 CLAY = Material(*(mix(a, b, 0.45) for a, b in zip(ORANGE, ROCK)))
 
@@ -49,7 +49,8 @@ def stone():
     facets = (fill(polygon([(19, 9), (37, 7), (41, 21), (23, 28), (8, 24)]), ROCK.light)
               + fill(polygon([(41, 21), (37, 7), (58, 24), (52, 52), (35, 52)]), ROCK.shade, 0.8)
               + stroke("M23 28L20 36L24 41L22 47M20 36L14 39", INK, 1.2, 0.7))
-    boulder = polygon([(4, 40), (8, 23), (19, 9), (37, 7), (50, 21), (53, 41), (44, 50), (12, 50)], 3)
+    boulder = polygon([(4, 40), (8, 23), (19, 9), (37, 7), (50, 21), (53, 41), (44, 50), (12, 50)],
+                      3)
     pebble = polygon([(39, 53), (40, 45), (48, 42), (55, 47), (53, 54)], 2)
     return solid(boulder, ROCK, facets, depth=4) + solid(pebble, ROCK, depth=2.5)
 
@@ -61,7 +62,8 @@ def sand():
     spade = (solid("M35 27L43 10L47 12L39 29Z", RED, depth=1.2, outline=1)
              + stroke(circle(46.5, 8, 4), INK, 4) + stroke(circle(46.5, 8, 4), RED.base, 2.2)
              + solid(polygon([(32, 20), (46, 27), (40, 42), (26, 36)], 3), RED, depth=2))
-    return spade + solid(heap, SAND, grains + stroke("M27 23Q24 34 33 41", SAND.shade, 1.2), depth=4)
+    return (spade
+            + solid(heap, SAND, grains + stroke("M27 23Q24 34 33 41", SAND.shade, 1.2), depth=4))
 
 
 def mud():
@@ -100,17 +102,21 @@ def cave():
             + solid(polygon([(7, 54), (12, 44), (19, 54)], 2), ROCK, depth=2, outline=1))
 
 
-def _ingot(x, y):
-    top = polygon([(x + 3, y), (x + 10, y - 9), (x + 26, y - 9), (x + 19, y)])
-    side = polygon([(x + 19, y), (x + 26, y - 9), (x + 29, y + 2), (x + 22, y + 13)])
-    front = polygon([(x + 3, y), (x + 19, y), (x + 22, y + 13), (x, y + 13)])
-    sheen = stroke(f"M{x + 12} {y}l-7 13M{x + 16} {y}l-7 13", WHITE, 1.6, 0.7)
-    return (fill(top, STEEL.light) + fill(side, STEEL.shade) + stroke(top + side, INK, 1.1)
-            + solid(front, STEEL, sheen, depth=1.5, outline=1.1))
-
-
 def metal():
-    return _ingot(3, 37) + _ingot(26, 37) + _ingot(15, 22) + glint(41, 12, 7)
+    """A girder, seen from its cut end."""
+    end = [(5, 25), (31, 25), (31, 31), (21, 31), (21, 47), (31, 47), (31, 53), (5, 53), (5, 47),
+           (15, 47), (15, 31), (5, 31)]
+
+    def side(first, second, paint):
+        far = [(x + 23, y - 18) for x, y in (end[second], end[first])]
+        face = polygon([end[first], end[second], *far])
+        return fill(face, paint) + stroke(face, INK, 1.1)
+
+    sheen = linear(STEEL.base, WHITE, STEEL.shade, STEEL.light, to=(1, 0))
+    return (side(8, 9, STEEL.shade) + side(4, 5, STEEL.base) + side(3, 4, IRON.base)
+            + rivets([(26, 38), (32, 35), (38, 30.5)], 1.3) + side(5, 6, STEEL.shade)
+            + side(1, 2, STEEL.shade) + side(0, 1, sheen) + solid(polygon(end), STEEL, depth=1.4)
+            + glint(44, 11, 7))
 
 
 ELEMENTS = {"Agua": water, "Fogo": fire, "Vento": wind, "Terra": ground, "Pedra": stone,
