@@ -88,3 +88,15 @@ def lettering(text, x, y, size, paint=WHITE, outline=0, weight=800):
             f'font-size="{size}" font-weight="{weight}" text-anchor="middle" fill="{value}" '
             f'stroke="{INK}" stroke-width="{2 * outline}" paint-order="stroke">'
             f'{escape(text)}</text>')
+
+
+def toned(drawing, ramp, colour=0.15):
+    """Turns a drawing into scenery: the tones of a backdrop's ramp, and a share of its colour."""
+    channels = zip(*(bytes.fromhex(tone[1:]) for tone in ramp))
+    tables = "".join(f'<feFunc{name} type="table" '
+                     f'tableValues="{" ".join(f"{value / 255:.3f}" for value in values)}"/>'
+                     for name, values in zip("RGB", channels))
+    return _filtered(drawing, (
+        f'<feColorMatrix type="saturate" values="0"/><feComponentTransfer>{tables}'
+        '</feComponentTransfer><feComposite in2="SourceGraphic" operator="arithmetic" '
+        f'k2="{1 - colour}" k3="{colour}"/>'))
