@@ -1,5 +1,5 @@
 """The base: a steel-blue station on a far moon."""
 
-from pictures.base import obstacles, tiles
+from pictures.base import doors, obstacles, tiles
 
-PICTURES = tiles.PICTURES | obstacles.PICTURES
+PICTURES = tiles.PICTURES | obstacles.PICTURES | doors.PICTURES

@@ -1,6 +1,6 @@
 """The rooms of the base."""
 
-from pictures.base import outside
+from pictures.base import outside, rooms
 from pictures.base.hall import hall
 
 
@@ -10,4 +10,12 @@ def observation_deck():
     return hall(outside.window(54, 522, view) + outside.mullion(196) + outside.mullion(380))
 
 
-PICTURES = {"base4": observation_deck}
+PICTURES = {
+    "tutorial": lambda: hall(rooms.training()),
+    "base1": lambda: hall(rooms.hangar()),
+    "base2": lambda: hall(rooms.laboratory()),
+    "base3": lambda: hall(rooms.control_room()),
+    "base4": observation_deck,
+    "base5": lambda: hall(rooms.greenhouse()),
+    "base6": lambda: hall(rooms.reactor()),
+}

@@ -1,5 +1,6 @@
 """What the courses of all three worlds share."""
 
-from pictures.course import black_hole
+from pictures.course import black_hole, bombs, consoles, phone, pickups
 
-PICTURES = black_hole.PICTURES
+PICTURES = (black_hole.PICTURES | bombs.PICTURES | consoles.PICTURES | phone.PICTURES
+            | pickups.PICTURES)

@@ -7,6 +7,7 @@ from kit.palette import (BLUE, BONE, COAL, CYAN, GOLD, INK, LEAF, ORANGE, PINK, 
 from kit.palette import METRO_TONES as TONES
 from pictures.dog.head import head as dog_head
 from pictures.metro.shell import FLOOR, GLAZE, LAMPLIGHT, bulb, plate
+from pictures.ship import alien
 from pictures.ship.saucer import ship
 
 
@@ -119,3 +120,12 @@ def departures(x):
                                              (161, 52, LEAF)))
     return (plate(box(x - 72, 92, 144, 88, 5), 4) + fill(box(x - 67, 97, 134, 78, 2), TONES[0])
             + lettering("DEPARTURES", x, 108, 12, TONES[6]) + rows)
+
+
+def tickets(x):
+    counter = plate(box(x - 58, 192, 116, 9, 2), 5)
+    bars = stroke("".join(f"M{x + shift} 110V178" for shift in range(-32, 40, 16)) + f"M{x - 50} 178h100",
+                  TONES[4], 2.2)
+    clerk = placed(scenery(solid(box(-11, 8, 22, 24, 8), BLUE) + alien.head(), 0.2), x, 162, scale=(-1.4, 1.4))
+    booth = glow(x, 160, 80, ORANGE.base, 0.4) + clerk + bars + plate(box(x - 50, 198, 100, 74), 3)
+    return archway(x, 44, 112, booth) + counter + nameplate("TICKETS", x, 80, 76)
