@@ -13,8 +13,8 @@ def warning_sign(x, y, scale=1):
 
 
 def _corners(width, height, size, material):
-    cap = solid(polygon([(2, 2), (size, 2), (size, size * 0.55), (size * 0.55, size), (2, size)], 2.5),
-                material, rivets([(size * 0.42, size * 0.42)], size / 13), depth=1.8)
+    cap = solid(polygon([(2, 2), (size, 2), (size, size * 0.55), (size * 0.55, size), (2, size)],
+                        2.5), material, rivets([(size * 0.42, size * 0.42)], size / 13), depth=1.8)
     top = cap + mirrored(cap, width / 2)
     return top + placed(top, 0, height, scale=(1, -1))
 
@@ -26,7 +26,8 @@ def _no_entry(x, y, radius):
 
 
 def cargo_crate():
-    ribs = "".join(solid(box(x, 10, 7, 70, 2), RED, depth=2, outline=0.8) for x in range(17, 70, 12))
+    ribs = "".join(solid(box(x, 10, 7, 70, 2), RED, depth=2, outline=0.8)
+                   for x in range(17, 70, 12))
     return inked(solid(box(3, 3, 84, 84, 4), STEEL, depth=4)
                  + solid(box(12, 12, 66, 66, 2), RED, fill(box(0, 0, 90, 90), RED.shade) + ribs
                          + stripes(12, 64, 66, 14, 14) + stroke("M12 64h66", INK)
@@ -36,11 +37,9 @@ def cargo_crate():
 
 def fuel_crate():
     fire = "M28 18Q30 24 34 27Q37 36 28 38Q20 37 21.5 29Q23 31 25 30Q23 23 28 18Z"
-    return inked(solid(box(3, 3, 50, 50, 3), ORANGE,
-                       stroke("M8 8L48 48M48 8L8 48", INK, 8.5) + stroke("M8 8L48 48M48 8L8 48",
-                                                                         ORANGE.shade, 6.5)
-                       + stroke(box(8, 8, 40, 40), INK, 1), depth=3)
-                 + _corners(56, 56, 15, STEEL)
+    return inked(solid(box(3, 3, 50, 50, 3), ORANGE, stroke("M8 8L48 48M48 8L8 48", INK, 8.5)
+                       + stroke("M8 8L48 48M48 8L8 48", ORANGE.shade, 6.5)
+                       + stroke(box(8, 8, 40, 40), INK, 1), depth=3) + _corners(56, 56, 15, STEEL)
                  + solid(polygon([(28, 10), (46, 28), (28, 46), (10, 28)], 3), RED,
                          fill(fire, GOLD.light), depth=2))
 
@@ -65,8 +64,8 @@ def practice_block():
 
 def practice_cube():
     return inked(solid(box(3, 3, 64, 64, 6), PEARL, stripes(3, 3, 64, 64, 22, BARRIER)
-                       + fill("M67 3V67H3l5 -6H61V8Z", INK, 0.25))
-                 + _corners(70, 70, 18, IRON) + solid(circle(35, 35, 22), IRON) + _no_entry(35, 35, 18))
+                       + fill("M67 3V67H3l5 -6H61V8Z", INK, 0.25)) + _corners(70, 70, 18, IRON)
+                 + solid(circle(35, 35, 22), IRON) + _no_entry(35, 35, 18))
 
 
 def press():
@@ -96,8 +95,8 @@ def energy_field(seed):
     haze = linear((RED.base, 0), (RED.base, 0.5), (PINK.base, 0.55), (RED.base, 0.5), (RED.base, 0),
                   to=(1, 0))
     return (fill(box(0, 16, 52, 128), haze) + blurred(stroke(main + strays, RED.base, 5), 2)
-            + stroke(strays, PINK.light, 1.2) + stroke(main, PINK.base, 5.5) + stroke(main, WHITE, 2.6)
-            + emitter + placed(emitter, 0, 160, scale=(1, -1))
+            + stroke(strays, PINK.light, 1.2) + stroke(main, PINK.base, 5.5)
+            + stroke(main, WHITE, 2.6) + emitter + placed(emitter, 0, 160, scale=(1, -1))
             + glow(26, 29, 15, WHITE) + glow(26, 131, 15, WHITE))
 
 

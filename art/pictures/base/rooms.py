@@ -1,10 +1,9 @@
 """The furniture of the base's rooms, in the coordinates of a tile."""
 
 from kit import (arc, box, capsule, circle, clipped, ellipse, faded, fill, glow, lettering, linear,
-                 mirrored, placed, polar, polygon, polyline, rivets, scatter, solid, stripes, stroke,
-                 toned)
+                 mirrored, placed, polar, polygon, polyline, scatter, solid, stripes, stroke, toned)
 from kit.palette import BASE_TONES as TONES
-from kit.palette import COAL, CYAN, GOLD, GREEN, INK, IRON, LEAF, ORANGE, PINK, RED, STEEL, VIOLET
+from kit.palette import CYAN, GOLD, GREEN, INK, LEAF, ORANGE, PINK, RED, STEEL, VIOLET
 from pictures.base import outside
 from pictures.base.hall import FADED_WARNING, FLOOR, WIDTH, bolts, plate, strip_light
 from pictures.dog.body import dog
@@ -25,8 +24,8 @@ def _duct(line, width):
 def _screen(left, top, width, height, picture):
     glass = box(left, top, width, height, 3)
     return (plate(box(left - 5, top - 5, width + 10, height + 10, 6), 3) + fill(glass, TONES[0])
-            + clipped(glow(left + width / 2, top + height / 2, width * 0.8, CYAN.shade, 0.25) + picture,
-                      glass))
+            + clipped(glow(left + width / 2, top + height / 2, width * 0.8, CYAN.shade,
+                           0.25) + picture, glass))
 
 
 def _grid(left, top, width, height, pitch):
@@ -41,27 +40,29 @@ def training():
                                      (x + 32, 134)], 3), TONES[4], 0.25 + index * 0.12)
                        for index, x in enumerate(range(188, 340, 48)))
     brackets = stroke("M72 88V72H90M72 180V196H90", TONES[4], 2)
-    ticks = stroke("".join(f"M{x} 204v{-4 if x % 48 else -8}" for x in range(108, 470, 12)), TONES[4], 1)
+    ticks = stroke("".join(f"M{x} 204v{-4 if x % 48 else -8}" for x in range(108, 470, 12)),
+                   TONES[4], 1)
     return _screen(60, 60, 456, 148, fill(box(60, 60, 456, 148), TONES[1], 0.6)
-                   + _grid(72, 50, 456, 170, 24) + chevrons + brackets + mirrored(brackets, MIDDLE) + ticks)
+                   + _grid(72, 50, 456, 170, 24) + chevrons + brackets + mirrored(brackets, MIDDLE)
+                   + ticks)
 
 
 def hangar():
     gate = polygon([(150, 56), (426, 56), (460, 90), (460, FLOOR), (116, FLOOR), (116, 90)], 4)
     slats = "".join(plate(box(110, y, 356, 17), 2) for y in range(56, 100, 17))
     apron = (fill(box(110, 208, 356, 60), linear(TONES[2], TONES[1]))
-             + "".join(glow(MIDDLE + side * (70 + step * 28), 214 + step * 15, 5 + step, GOLD.base, 0.6)
-                       for side in (-1, 1) for step in range(4)))
+             + "".join(glow(MIDDLE + side * (70 + step * 28), 214 + step * 15, 5 + step, GOLD.base,
+                            0.6) for side in (-1, 1) for step in range(4)))
     view = (outside.sky(9) + outside.ridge(5, 160, 2) + apron + slats
             + stripes(110, 106, 356, 8, 18, FADED_WARNING))
     lift = (stroke("M250 264L326 236M326 264L250 236", TONES[0], 7)
             + stroke("M250 264L326 236M326 264L250 236", TONES[4], 4.5)
             + plate(box(222, 228, 132, 9, 2), 4) + plate(box(232, 261, 112, 9, 2), 3))
-    drums = "".join(plate(box(x, y, 26, 36, 4), 3, stroke(f"M{x} {y + 11}h26m0 14h-26", TONES[1]), 5)
-                    for x, y in ((480, 233), (507, 233), (493, 197)))
+    drums = "".join(plate(box(x, y, 26, 36, 4), 3, stroke(f"M{x} {y + 11}h26m0 14h-26", TONES[1]),
+                          5) for x, y in ((480, 233), (507, 233), (493, 197)))
     return (stroke(gate, TONES[0], 17) + stroke(gate, TONES[3], 14) + clipped(view, gate)
             + stroke(gate, TONES[0], 2) + lift + drums + lettering("07", 72, 110, 44, TONES[3])
-            + placed(_scenery(saucer.ship(saucer.Pose(0)), 0.06), 170, 122, scale=1.72))
+            + placed(_scenery(saucer.ship(saucer.Pose(sink=50)), 0.06), 176, 132, scale=1.56))
 
 
 def _tentacled():
@@ -99,8 +100,9 @@ def _tank(x, specimen, level):
 def laboratory():
     helix = stroke("M189 108" + "c0 12 26 12 26 24s-26 12 -26 24" * 2, CYAN.shade, 2, 0.6)
     trace = stroke("M352 142h10l4 -14l6 26l5 -18l3 6h16", GREEN.base, 1.5, 0.55)
-    return (_duct("M116 76H460", 7) + _tank(116, _tentacled(), 146) + _tank(MIDDLE, _one_eyed(), 160)
-            + _tank(460, _finned(), 150) + _screen(180, 112, 44, 76, helix + mirrored(helix, 202))
+    return (_duct("M116 76H460", 7) + _tank(116, _tentacled(), 146)
+            + _tank(MIDDLE, _one_eyed(), 160) + _tank(460, _finned(), 150)
+            + _screen(180, 112, 44, 76, helix + mirrored(helix, 202))
             + _screen(352, 120, 44, 44, trace))
 
 
@@ -108,11 +110,12 @@ def reactor():
     core = (MIDDLE, 146)
     gauge = (plate(circle(150, 140, 20), 4) + fill(circle(150, 140, 15), TONES[0])
              + stroke(arc(150, 140, 11, 150, 330), TONES[5], 2)
-             + stroke(arc(150, 140, 11, 335, 390), RED.shade, 2) + stroke("M150 140l-5 -9", TONES[6]))
+             + stroke(arc(150, 140, 11, 335, 390), RED.shade, 2)
+             + stroke("M150 140l-5 -9", TONES[6]))
     coils = "".join(plate(box(52, y, 56, 10, 5), 4) for y in range(112, 216, 13))
-    side = (_duct("M220 108H170Q150 108 150 88V20", 14) + _duct("M220 186H170Q150 186 150 206V270", 14)
-            + _duct("M80 140H220", 7) + gauge + plate(box(60, 92, 40, 180, 12), 2) + coils
-            + strip_light(72, 238, 16, 3))
+    side = (_duct("M220 108H170Q150 108 150 88V20", 14)
+            + _duct("M220 186H170Q150 186 150 206V270", 14) + _duct("M80 140H220", 7) + gauge
+            + plate(box(60, 92, 40, 180, 12), 2) + coils + strip_light(72, 238, 16, 3))
     clamps = "".join(placed(plate(box(-11, -11, 22, 26, 3), 4, bolts([(0, -3)])),
                             *polar(core, 74, angle), angle + 90) for angle in range(0, 360, 45))
     orbits = "".join(placed(stroke(ellipse(0, 0, 48, 16), CYAN.base, 1.4, 0.45)
@@ -127,18 +130,22 @@ def reactor():
 
 def control_room():
     plans = (_grid(180, 60, 220, 130, 12) + placed(toned(dog(), TONES[1:], 0), 196, 64, scale=0.62)
-             + stroke("M346 82h38M346 90h26M346 98h32M342 82l-12 14M346 150h38M346 158h20", CYAN.shade, 2, 0.6)
-             + lettering("MK II", 365, 124, 17, TONES[5]))
-    radar = (stroke("".join(circle(104, 122, radius) for radius in (12, 24, 36)) + "M68 122h72M104 86v72",
-                    LEAF.base, 0.9, 0.5) + fill(arc(104, 122, 36, 280, 335) + "L104 122Z", LEAF.base, 0.35)
+             + stroke("M346 82h38M346 90h26M346 98h32M342 82l-12 14M346 150h38M346 158h20",
+                      CYAN.shade, 2, 0.6) + lettering("MK II", 365, 124, 17, TONES[5]))
+    radar = (stroke("".join(circle(104, 122, radius) for radius in (12, 24, 36))
+                    + "M68 122h72M104 86v72", LEAF.base, 0.9, 0.5)
+             + fill(arc(104, 122, 36, 280, 335) + "L104 122Z", LEAF.base, 0.35)
              + fill(circle(118, 104, 2) + circle(86, 134, 2), GREEN.base, 0.7))
-    heights = [(436 + index * 12, 14 + size * 44) for index, (_, _, size) in enumerate(scatter(6, 6, 0, 0, 0, 0))]
-    chart = (fill("".join(box(x, 160 - height, 8, height) for x, height in heights), CYAN.shade, 0.45)
-             + stroke(polyline([(x + 4, 148 - height) for x, height in heights]), GOLD.base, 1.2, 0.5))
+    heights = [(436 + index * 12, 14 + size * 44)
+               for index, (_, _, size) in enumerate(scatter(6, 6, 0, 0, 0, 0))]
+    chart = (fill("".join(box(x, 160 - height, 8, height) for x, height in heights), CYAN.shade,
+                  0.45) + stroke(polyline([(x + 4, 148 - height) for x, height in heights]),
+                                 GOLD.base, 1.2, 0.5))
     keys = "".join(fill(box(x, y, 6, 3, 1), (CYAN, GOLD, RED, LEAF)[int(size * 4)].base, 0.45)
                    for y in (211, 218)
                    for x, (_, _, size) in zip(range(84, 490, 11), scatter(y, 40, 0, 0, 0, 0)))
-    chairs = "".join(plate(box(x - 3, 244, 6, 26), 3) + plate(box(x - 17, 200, 34, 44, 12), 2, depth=4)
+    chairs = "".join(plate(box(x - 3, 244, 6, 26), 3)
+                     + plate(box(x - 17, 200, 34, 44, 12), 2, depth=4)
                      + plate(box(x - 22, 238, 44, 10, 4), 3) for x in (170, 406))
     return (_screen(180, 62, 216, 124, plans) + _screen(60, 80, 88, 84, radar)
             + _screen(428, 80, 88, 84, chart) + plate(box(72, 226, 432, 46), 2)
@@ -155,20 +162,25 @@ def _mushroom(x, height, width, material):
 
 def _vine(x, height):
     leaves = "".join(placed(solid("M0 0Q10 -12 26 -2Q12 8 0 0Z", LEAF, depth=2, outline=1), x, y,
-                            -25 if index % 2 else 205) for index, y in enumerate(range(226, 236 - height, -13)))
+                            -25 if index % 2 else 205)
+                     for index, y in enumerate(range(226, 236 - height, -13)))
     return (stroke(f"M{x} 236v{-height}", LEAF.shade, 4) + leaves
-            + solid(circle(x, 230 - height, 9), GOLD, rivets([(x, 230 - height)], 3, ORANGE)))
+            + solid(f"M{x} {238 - height}q-16 -4 -13 -26l8 7l5 -10l5 10l8 -7q3 22 -13 26Z", PINK))
 
 
 def greenhouse():
-    plants = ("".join(_vine(*vine) for vine in ((92, 92), (206, 122), (372, 104), (486, 126)))
-              + "".join(_mushroom(*mushroom) for mushroom in (
-                  (148, 54, 30, PINK), (290, 92, 52, VIOLET), (252, 26, 20, CYAN), (330, 36, 22, PINK),
-                  (430, 62, 34, CYAN))))
-    spores = "".join(glow(x, y, 3 + size * 3, GREEN.light, 0.5) for x, y, size in scatter(3, 26, 70, 70, 440, 140))
+    plants = ("".join(
+        _vine(*vine) for vine in ((92, 92), (206, 122), (372, 104), (486, 126))) + "".join(
+            _mushroom(*mushroom)
+            for mushroom in ((148, 54, 30,
+                              PINK), (290, 92, 52,
+                                      VIOLET), (252, 26, 20,
+                                                CYAN), (330, 36, 22, PINK), (430, 62, 34, CYAN))))
+    spores = "".join(glow(x, y, 3 + size * 3, GREEN.light, 0.5)
+                     for x, y, size in scatter(3, 26, 70, 70, 440, 140))
     beds = "".join(plate(box(x, 230, 146, 42, 5), 3, bolts([(x + 9, 240), (x + 137, 240)]), 4)
                    + faded(strip_light(x + 50, 246, 46, 2.5), 0.6) for x in (65, 215, 365))
     panes = (outside.window(left, left + 132, outside.sky(left) + outside.ridge(left, 170, 2))
              for left in (62, 222, 382))
-    return ("".join(panes) + glow(MIDDLE, 200, 250, LEAF.base, 0.2, squash=0.4) + _scenery(plants, 0.2)
-            + spores + beds)
+    return ("".join(panes) + glow(MIDDLE, 200, 250, LEAF.base, 0.2, squash=0.4)
+            + _scenery(plants, 0.2) + spores + beds)

@@ -42,7 +42,8 @@ def _track():
                        for x in range(-32, WIDTH + 32, 32))
     rails = "".join(fill(box(0, y, WIDTH, 5), TONES[0]) + fill(box(0, y, WIDTH, 3), TONES[4])
                     + fill(box(0, y, WIDTH, 1), TONES[6]) for y in (296, 309))
-    return (fill(box(0, 290, WIDTH, 30), TONES[1]) + fill(sleepers, TONES[3]) + shadow(290, 8) + rails)
+    return (fill(box(0, 290, WIDTH, 30), TONES[1]) + fill(sleepers, TONES[3]) + shadow(290, 8)
+            + rails)
 
 
 def _walkway(tone, slab, edge):
@@ -52,9 +53,14 @@ def _walkway(tone, slab, edge):
             + _track())
 
 
+def cast_shadow(reach):
+    """What a pillar at x 0 throws on the wall."""
+    return fill(box(-reach, 0, 2 * reach, FLOOR),
+                linear((TONES[0], 0), (TONES[0], 0.9), (TONES[0], 0), to=(1, 0)))
+
+
 def _at_both_ends(pillar):
-    cast = fill(box(-40, 0, 80, FLOOR), linear((TONES[0], 0), (TONES[0], 0.9), (TONES[0], 0), to=(1, 0)))
-    return cast + pillar + placed(cast + pillar, WIDTH)
+    return "".join(placed(cast_shadow(40) + pillar, x) for x in (0, WIDTH))
 
 
 def _column():
@@ -77,7 +83,8 @@ def station(furniture):
     diamonds = "".join(polygon([(x, 205), (x + 6, 200), (x + 12, 205), (x + 6, 210)])
                        for x in range(0, WIDTH, 12))
     wall = (masonry(20, 198, 24, 12, TONES[3], TONES[2]) + fill(box(0, 198, WIDTH, 14), TONES[1])
-            + fill(diamonds, TONES[4]) + masonry(212, FLOOR, 16, 14, GLAZE, TONES[0]) + shadow(20, 90))
+            + fill(diamonds, TONES[4]) + masonry(212, FLOOR, 16, 14, GLAZE, TONES[0])
+            + shadow(20, 90))
     cornice = (fill(box(0, 0, WIDTH, 22), TONES[0])
                + "".join(plate(box(x + 6, 2, 12, 14, 1), 2, depth=1.5) for x in range(0, WIDTH, 24))
                + plate(box(-9, 14, WIDTH + 18, 9), 3))
@@ -98,6 +105,9 @@ def tunnel(furniture):
     hooks = "".join(plate(box(x - 3, 30, 6, 26, 2), 3, depth=1) for x in range(96, WIDTH, 96))
     conduit = plate(box(-9, 8, WIDTH + 18, 13), 2, depth=4) + "".join(
         plate(box(x, 6, 8, 17, 2), 3, depth=1.5) for x in range(68, WIDTH, 144))
-    return (masonry(0, 238, 36, 14, TONES[2], TONES[0]) + masonry(238, FLOOR, 96, 30, TONES[2], TONES[0])
-            + shadow(0, 150) + furniture + _walkway(3, 96, TONES[4]) + conduit + cables + hooks
-            + _at_both_ends(_rib()))
+    patches = "".join(fill(box(x // 36 * 36 + y // 14 % 2 * 18 + 1, y // 14 * 14 + 1, 34, 12, 1),
+                           TONES[3], 0.2 + size * 0.5)
+                      for x, y, size in scatter(7, 46, 36, 70, WIDTH - 90, 166))
+    return (masonry(0, 238, 36, 14, TONES[2], TONES[0])
+            + masonry(238, FLOOR, 96, 30, TONES[2], TONES[0]) + patches + shadow(0, 150) + furniture
+            + _walkway(3, 96, TONES[4]) + conduit + cables + hooks + _at_both_ends(_rib()))

@@ -21,10 +21,13 @@ def archway(x, half, top, view):
     opening = f"M{x - half} {FLOOR}V{spring}a{half} {half} 0 0 1 {2 * half} 0V{FLOOR}Z"
     joints = "".join(polyline([polar((x, spring), reach, angle) for reach in (half, half + 11)])
                      for angle in range(180, 361, 15))
-    joints += "".join(f"M{x - half - 11} {y}h{2 * half + 22}" for y in range(spring + 20, FLOOR, 20))
-    return (stroke(opening, TONES[0], 24) + stroke(opening, TONES[4], 22) + stroke(joints, TONES[2], 1.2)
-            + fill(opening, TONES[0]) + clipped(view + stroke(opening, TONES[0], 12, 0.5), opening)
-            + plate(polygon([(x - 9, top - 15), (x + 9, top - 15), (x + 6, top + 3), (x - 6, top + 3)]), 5))
+    joints += "".join(f"M{x - half - 11} {y}h{2 * half + 22}"
+                      for y in range(spring + 20, FLOOR, 20))
+    return (stroke(opening, TONES[0], 24) + stroke(opening, TONES[4], 22)
+            + stroke(joints, TONES[2], 1.2) + fill(opening, TONES[0])
+            + clipped(view + stroke(opening, TONES[0], 12, 0.5), opening)
+            + plate(polygon([(x - 9, top - 15), (x + 9, top - 15), (x + 6, top
+                                                                    + 3), (x - 6, top + 3)]), 5))
 
 
 def nameplate(text, x, y, width):
@@ -48,9 +51,9 @@ def _clock(x, y):
 
 
 def _stairs(x):
-    steps = "".join(fill(box(x - 70, y, 140, 9), TONES[2]) + fill(box(x - 70, y, 140, 2.4), TONES[4])
-                    for y in range(178, FLOOR, 9))
-    rails = f"M{x - 52} 244L{x - 26} 156v22M{x + 52} 244L{x + 26} 156v22M{x - 52} 244v24M{x + 52} 244v24"
+    steps = "".join(fill(box(x - 70, y, 140, 9), TONES[2])
+                    + fill(box(x - 70, y, 140, 2.4), TONES[4]) for y in range(178, FLOOR, 9))
+    rails = "".join(f"M{x + side * 52} 268v-24L{x + side * 26} 156v22" for side in (-1, 1))
     sides = "".join(polygon([(x + side * 70, 100), (x + side * 32, 120), (x + side * 32, 178),
                              (x + side * 62, FLOOR), (x + side * 70, FLOOR)]) for side in (-1, 1))
     return (glow(x, 165, 70, BLUE.base, 0.45) + steps + fill(sides, TONES[1])
@@ -71,31 +74,34 @@ def platform():
               ([(-96, -30), (-56, -30), (-20, -8), (10, 30), (60, 30), (98, 30)], BLUE),
               ([(-70, 40), (-50, 22), (-56, -30), (0, -36), (40, -8), (60, 30), (96, 2)], LEAF))
     lines = "".join(stroke(polyline(stops), colour.base, 4.5) for stops, colour in routes)
-    stops = "".join(solid(circle(*stop, 3.6), BONE, depth=0) for stops, _ in routes for stop in stops)
+    stops = "".join(solid(circle(*stop, 3.6), BONE, depth=0) for stops, _ in routes
+                    for stop in stops)
     river = stroke("M-120 -4Q-70 -16 -30 20T40 12T120 -12", CYAN.shade, 9, 0.4)
-    chart = solid(box(-120, -54, 240, 108, 4), WOOD) + solid(box(-114, -48, 228, 96), COAL,
-                                                             river + lines + stops, depth=0)
+    chart = (solid(box(-120, -54, 240, 108, 4), WOOD)
+             + solid(box(-114, -48, 228, 96), COAL, river + lines + stops, depth=0))
     return (placed(scenery(chart, 0.26), 288, 138) + nameplate("ORVINAL CENTRAL", 288, 64, 140)
             + "".join(archway(x, 30, 128, _fern(x)) for x in (92, 484)))
 
 
 def _fern(x):
     fronds = "".join(placed(solid("M0 0Q-13 -34 0 -62Q13 -34 0 0Z", LEAF,
-                                  stroke("M0 0V-54", LEAF.shade)), 0, 0, angle, 1 - abs(angle) / 130)
-                     for angle in (-48, 48, -24, 24, 0))
+                                  stroke("M0 0V-54", LEAF.shade)), 0, 0, angle,
+                            1 - abs(angle) / 130) for angle in (-48, 48, -24, 24, 0))
     pot = solid("M-16 0H16L11 32H-11Z", ORANGE, depth=5) + solid(box(-19, -3, 38, 8, 2), ORANGE)
     return glow(x, 190, 60, TONES[4], 0.7) + placed(scenery(fronds + pot, 0.2), x, 236)
 
 
 def _stall(x, sign, awning, wares):
-    scallops = "".join(solid(f"M{left + 2} 112h16l2 20a10 8 0 0 1 -20 0Z", BONE if index % 2 else awning,
-                             depth=2, outline=1) for index, left in enumerate(range(-90, 90, 20)))
+    scallops = "".join(solid(f"M{left + 2} 112h16l2 20a10 8 0 0 1 -20 0Z",
+                             BONE if index % 2 else awning, depth=2, outline=1)
+                       for index, left in enumerate(range(-90, 90, 20)))
     boards = stroke("".join(f"M{left} 216v54" for left in range(-66, 80, 22)), WOOD.shade)
     return placed(scenery(solid(box(-84, 110, 168, 160), WOOD)
                           + fill(box(-76, 116, 152, 96), linear(INK, WOOD.shade)) + wares
                           + solid(box(-84, 214, 168, 56), WOOD, boards)
                           + solid(box(-90, 208, 180, 8, 2), BONE) + scallops
-                          + solid(box(-56, 86, 112, 26, 5), COAL) + lettering(sign, 0, 99, 17, GOLD.light))
+                          + solid(box(-56, 86, 112, 26, 5), COAL)
+                          + lettering(sign, 0, 99, 17, GOLD.light))
                   + glow(0, 160, 70, LAMPLIGHT, 0.12), x)
 
 
@@ -105,8 +111,8 @@ def shops():
                            fill(box(-68 + column * 20.5, y + 3, 13, 3), BONE.light)
                            + fill(circle(-61.5 + column * 20.5, y + 15, 4.5), INK, 0.5), 1, 1)
                      for y in (150, 181) for column in range(7))
-    bowls = "".join(stroke(f"M{x - 4} 188q-5 -7 0 -13t0 -13M{x + 5} 188q-5 -7 0 -13", BONE.base, 1.8, 0.6)
-                    + fill(ellipse(x, 195, 12, 5), GOLD.base)
+    bowls = "".join(stroke(f"M{x - 4} 188q-5 -7 0 -13t0 -13M{x + 5} 188q-5 -7 0 -13", BONE.base,
+                           1.8, 0.6) + fill(ellipse(x, 195, 12, 5), GOLD.base)
                     + solid(f"M{x - 15} 195h30q-2 13 -15 13t-15 -13Z", STEEL, depth=2)
                     for x in (-46, 0, 46))
     return (_stall(166, "NEWS", LEAF, papers) + _stall(410, "NOODLES", RED, bowls)
@@ -124,8 +130,9 @@ def departures(x):
 
 def tickets(x):
     counter = plate(box(x - 58, 192, 116, 9, 2), 5)
-    bars = stroke("".join(f"M{x + shift} 110V178" for shift in range(-32, 40, 16)) + f"M{x - 50} 178h100",
-                  TONES[4], 2.2)
-    clerk = placed(scenery(solid(box(-11, 8, 22, 24, 8), BLUE) + alien.head(), 0.2), x, 162, scale=(-1.4, 1.4))
+    bars = stroke("".join(f"M{x + shift} 110V178" for shift in range(-32, 40, 16))
+                  + f"M{x - 50} 178h100", TONES[4], 2.2)
+    clerk = placed(scenery(solid(box(-11, 8, 22, 24, 8), BLUE) + alien.head(), 0.2), x, 162,
+                   scale=(-1.4, 1.4))
     booth = glow(x, 160, 80, ORANGE.base, 0.4) + clerk + bars + plate(box(x - 50, 198, 100, 74), 3)
     return archway(x, 44, 112, booth) + counter + nameplate("TICKETS", x, 80, 76)

@@ -1,8 +1,6 @@
 """The metro's backdrop: street, station, tunnel, and now and then the station again."""
 
-from kit import box, clipped, fill, linear, placed, stripes
-from kit.palette import GOLD, mix
-from kit.palette import METRO_TONES as TONES
+from kit import box, clipped, placed
 from pictures.metro import shell, station, tunnel
 from pictures.metro.shell import HEIGHT, WIDTH, plate
 
@@ -11,12 +9,10 @@ PORTAL = WIDTH // 2
 
 def _portal():
     """The pier that hides where station and tunnel meet."""
-    stones = "".join(plate(box(-half, y, 2 * half, 23, 2), 4, depth=3)
-                     for y, half in zip(range(0, 250, 23), (52, 44, 36) + (26, 31) * 4))
-    dark = linear((TONES[0], 0), (TONES[0], 0.9), (TONES[0], 0), to=(1, 0))
-    warning = stripes(-36, 258, 72, 12, 16, (mix(GOLD.shade, TONES[3], 0.4), TONES[1]))
-    return (fill(box(-90, 0, 180, 290), dark) + stones + plate(box(-36, 252, 72, 38, 3), 3, warning)
-            + shell.bulb(0, 127, 5))
+    stones = "".join(plate(box(-half, y, 2 * half, 23, 2), 2, depth=3)
+                     for y, half in zip(range(0, 250, 23), (52, 42, 32) + (22, 26) * 4))
+    return (shell.cast_shadow(80) + stones + plate(box(-31, 252, 62, 38, 3), 2)
+            + tunnel.caged_lamp(0, 127))
 
 
 def _joined(west, east):
@@ -24,7 +20,7 @@ def _joined(west, east):
 
 
 def departure():
-    return _joined(shell.station(station.departures(134)), shell.tunnel(tunnel.signal(440)))
+    return _joined(shell.station(station.departures(134)), shell.tunnel(tunnel.bend_marker(440)))
 
 
 def arrival():

@@ -2,8 +2,8 @@
 
 from kit import (box, circle, clipped, ellipse, fill, glow, inked, lamp, placed, polar, polygon,
                  polyline, rivets, scatter, solid, stripes, stroke)
-from kit.palette import (BLUE, COAL, GOLD, INK, IRON, ORANGE, RED, ROCK, STEEL, WHITE, WOOD, Material,
-                         mix)
+from kit.palette import (BLUE, COAL, GOLD, INK, IRON, ORANGE, RED, ROCK, STEEL, WHITE, WOOD,
+                         Material, mix)
 
 SLAG = Material(ROCK.base, mix(ROCK.shade, ROCK.base, 0.3), mix(ROCK.shade, INK, 0.4))
 
@@ -35,8 +35,8 @@ def _asteroid(size, reaches, rock, details):
         fill(polygon([a, b, polar(centre, size * 0.3, (index + 0.5) * 360 / len(reaches))]),
              rock.shade if index % 2 else rock.light, 0.35)
         for index, (a, b) in enumerate(zip(corners, corners[1:] + corners[:1])))
-    return inked(solid(polygon(corners, size / 16), rock,
-                       facets + _grit(size, size // 3, size, size, rock) + details, depth=size / 11))
+    return inked(solid(polygon(corners, size / 16), rock, facets
+                       + _grit(size, size // 3, size, size, rock) + details, depth=size / 11))
 
 
 def cratered_asteroid():
@@ -68,22 +68,32 @@ def rock_wall():
         outline = [(20, top), (74, top + 2), (96, top + 22), (99, middle + 10), (88, bottom - 6),
                    (52, bottom + 3), (14, bottom - 5), (1, middle + 14), (5, top + 22)]
         flip = (lambda x: 100 - x) if seed % 2 else (lambda x: x)
-        details = (placed(_grit(seed, 36, 100, 100, ROCK), 0, top)
+        facets = (fill(polygon([(0, top), (70, top), (30, top
+                                                      + 14), (12, middle + 8), (0, middle + 14)]),
+                       ROCK.light, 0.5)
+                  + fill(polygon([(100, top
+                                   + 22), (86, middle
+                                           + 24), (50, bottom - 14), (14, bottom), (100, bottom)]),
+                         ROCK.shade, 0.45))
+        crack = [(62 - seed * 3, top), (54, top + 24), (62, middle - 6),
+                 (42 + seed * 2, middle + 12), (48, bottom - 18), (34, bottom)]
+        details = (facets + placed(_grit(seed, 36, 100, 100, ROCK), 0, top)
                    + _crater(flip(28), top + 28 + seed * 2, 8 + seed, ROCK)
                    + _crater(flip(76), middle + 14, 10 - seed, ROCK)
-                   + _vein([(flip(x), y) for x, y in (
-                       (62 - seed * 3, top), (54, top + 24), (62, middle - 6), (42 + seed * 2, middle + 12),
-                       (48, bottom - 18), (34, bottom))]))
+                   + _vein([(flip(x), y) for x, y in crack]))
         boulders += solid(polygon([(flip(x), y) for x, y in outline], 7), ROCK, details, depth=10,
                           outline=1.8)
-    return inked(fill(box(16, 0, 68, 320), RED.shade) + boulders)
+    wedged = ((molten_asteroid(), 1, 44, 0.62), (rusty_asteroid(), 64, 134, 0.8),
+              (molten_asteroid(), 58, 226, 0.66), (rusty_asteroid(), 1, 234, 0.66))
+    return inked(fill(box(16, 0, 68, 320), RED.shade) + boulders) + "".join(
+        placed(rock, x, y, scale=scale) for rock, x, y, scale in wedged)
 
 
 def satellite():
     cells = stroke("M13 0v64M22 0v64M31 0v64" + "".join(f"M0 {y}h42" for y in (17, 32, 47)),
                    BLUE.light, 0.9) + fill("M4 34L30 3h9L4 46Z", WHITE, 0.25)
-    wing = solid(box(2.5, 3, 39, 58, 3), RED, depth=1.5) + solid(box(6, 6.5, 32, 51, 1), BLUE, cells,
-                                                                depth=1.5, outline=1)
+    wing = (solid(box(2.5, 3, 39, 58, 3), RED, depth=1.5)
+            + solid(box(6, 6.5, 32, 51, 1), BLUE, cells, depth=1.5, outline=1))
     foil = stroke("M50 28l7 4l-4 7M78 27l-5 6l6 6", GOLD.shade, 1) + stripes(46, 48, 38, 8, 8)
     dish = (stroke("M65 12V4", STEEL.base, 2) + solid(box(61, 14, 8, 10), IRON)
             + solid("M48 7Q65 30 82 7Q65 11 48 7Z", STEEL, depth=2.5))

@@ -24,12 +24,13 @@ def _nebula(left):
         x += left
         middle = 165 + _wave(x, (3, 52), (7, 24))
         reach = (104 - layer * 25) * (1 + _wave(x, (5, 0.3)))
-        billows = abs(_wave(x, (23 + layer * 6 + side * 2, 13))) + abs(_wave(x, (67 + layer * 9, 5)))
+        billows = (abs(_wave(x, (23 + layer * 6 + side * 2, 13)))
+                   + abs(_wave(x, (67 + layer * 9, 5))))
         return middle + side * (reach + billows - 10)
 
-    return "".join(fill(polygon([(x, bank(x, layer, -1)) for x in xs]
-                                + [(x, bank(x, layer, 1)) for x in reversed(xs)]), TONES[tone], 0.17)
-                   for layer, tone in enumerate((3, 3, 4, 4)))
+    return "".join(fill(polygon([(x, bank(x, layer, -1))
+                                 for x in xs] + [(x, bank(x, layer, 1)) for x in reversed(xs)]),
+                        TONES[tone], 0.17) for layer, tone in enumerate((3, 3, 4, 4)))
 
 
 def _stars(index):

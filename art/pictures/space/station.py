@@ -1,7 +1,7 @@
 """The station, drawn whole with its halves meeting at x 0, and the sign on its deck."""
 
-from kit import (box, capsule, circle, ellipse, fill, glow, inked, lamp, lettering, linear,
-                 placed, polar, polygon, rivets, solid, stripes, stroke, toned)
+from kit import (box, capsule, circle, ellipse, fill, glow, inked, lamp, lettering, linear, placed,
+                 polar, polygon, rivets, solid, stripes, stroke, toned)
 from kit.palette import (BLUE, COAL, CYAN, GOLD, INK, IRON, LEAF, ORANGE, PEARL, SPACE_TONES, STEEL,
                          mix)
 
@@ -14,7 +14,8 @@ def _hull(drawing):
 
 
 def _windows(points, width=5, height=3):
-    return fill("".join(box(x - width / 2, y, width, height, 1) for x, y in points), GOLD.light, 0.6)
+    return fill("".join(box(x - width / 2, y, width, height, 1) for x, y in points), GOLD.light,
+                0.6)
 
 
 def _beacon(x, y):
@@ -44,8 +45,8 @@ def _habitat():
     spokes = "".join(solid(capsule((0, level - 4), rim(angle), 4), STEEL, depth=2)
                      for angle in (215, 325, 25, 155))
     spire = (stroke("M0 50V14M-9 26H9M-5 20H5", STEEL.base, 2)
-             + solid(polygon([(-17, 80), (17, 80), (17, 226), (54, 270), (-54, 270), (-17, 226)], 8),
-                     STEEL, fill(box(-20, 218, 40, 7), ORANGE.base), depth=8)
+             + solid(polygon([(-17, 80), (17, 80), (17, 226), (54, 270), (-54, 270), (-17, 226)],
+                             8), STEEL, fill(box(-20, 218, 40, 7), ORANGE.base), depth=8)
              + solid("M-30 72a30 28 0 0 1 60 0Z", BLUE, depth=7)
              + solid(polygon([(-42, 70), (42, 70), (24, 94), (-24, 94)], 5), STEEL, depth=5)
              + solid(box(-30, 172, 60, 32, 12), STEEL, depth=7))
@@ -103,7 +104,8 @@ def _deck():
     warning = (mix(GOLD.shade, SPACE_TONES[2], 0.55), HULL_TONES[1])
     return (fill(keel, HULL_TONES[1]) + fill(top, linear(*HULL_TONES[1:]))
             + stroke(joints + f"M{WEST + 20} 281H{EAST - 16}", HULL_TONES[1], 1)
-            + stroke(top + keel, INK, 1.4) + stripes(WEST + 12, 299, EAST - WEST - 24, 6, 24, warning)
+            + stroke(top + keel, INK, 1.4)
+            + stripes(WEST + 12, 299, EAST - WEST - 24, 6, 24, warning)
             + "".join(_beacon(x, 312) for x in range(WEST + 70, EAST - 40, 60)))
 
 
@@ -121,8 +123,9 @@ def sign():
                      for column in range(3) for row in range(5) if (row + column) % 2)
     board = solid(box(3, 3, 124, 34, 6), PEARL,
                   fill(checks, INK) + fill(box(24, 0, 82, 40), BLUE.shade), depth=2)
-    pad = solid(polygon([(10, 143), (120, 143), (128, 160), (128, 167), (2, 167), (2, 160)], 2), IRON,
-                fill(box(0, 160, 130, 8), COAL.base) + rivets([(10, 156), (120, 156)]), depth=1)
+    pad = solid(polygon([(10, 143), (120, 143), (128, 160), (128, 167), (2, 167), (2, 160)], 2),
+                IRON, fill(box(0, 160, 130, 8), COAL.base)
+                + rivets([(10, 156), (120, 156)]), depth=1)
     return (fill(box(17, 36, 96, 110), linear((CYAN.base, 0.4), (CYAN.base, 0.05)))
             + inked(pad + posts + board) + lettering("FINISH", 65, 20, 23, GOLD.light, 1.2)
             + "".join(lamp(x, 163.5, 1.4, CYAN) for x in range(25, 110, 20)))
