@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "engine/sdl/muted_errors.h"
+
 namespace engine {
 
 template <auto kRelease>
@@ -22,7 +24,10 @@ using RendererHandle = Handle<SDL_Renderer, SDL_DestroyRenderer>;
 // Keeps a part of SDL running.
 class Subsystem {
  public:
-  explicit Subsystem(Uint32 flag) : flag_(flag), running_(SDL_InitSubSystem(flag) == 0) {}
+  explicit Subsystem(Uint32 flag) : flag_(flag) {
+    const MutedErrors muted;
+    running_ = SDL_InitSubSystem(flag) == 0;
+  }
   Subsystem(const Subsystem&) = delete;
   Subsystem& operator=(const Subsystem&) = delete;
   ~Subsystem() {

@@ -1,11 +1,11 @@
 #include "engine/sdl/mixer.h"
 
 #include <SDL_mixer.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <span>
+
+#include "engine/sdl/muted_errors.h"
 
 namespace engine {
 namespace {
@@ -29,23 +29,6 @@ void RaiseAndLimit(void*, Uint8* stream, int bytes) {
 
 struct Chunk : Speaker::Samples {
   Handle<Mix_Chunk, Mix_FreeChunk> handle;
-};
-
-// The sound libraries fill standard error with complaints while they look for a device.
-class MutedErrors {
- public:
-  MutedErrors() {
-    const int sink = open("/dev/null", O_WRONLY);
-    dup2(sink, STDERR_FILENO);
-    close(sink);
-  }
-  ~MutedErrors() {
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
-  }
-
- private:
-  int saved_ = dup(STDERR_FILENO);
 };
 
 }  // namespace
