@@ -169,13 +169,11 @@ def _vine(x, height):
 
 
 def greenhouse():
-    plants = ("".join(
-        _vine(*vine) for vine in ((92, 92), (206, 122), (372, 104), (486, 126))) + "".join(
-            _mushroom(*mushroom)
-            for mushroom in ((148, 54, 30,
-                              PINK), (290, 92, 52,
-                                      VIOLET), (252, 26, 20,
-                                                CYAN), (330, 36, 22, PINK), (430, 62, 34, CYAN))))
+    vines = ((92, 92), (206, 122), (372, 104), (486, 126))
+    mushrooms = ((148, 54, 30, PINK), (290, 92, 52, VIOLET), (252, 26, 20, CYAN),
+                 (330, 36, 22, PINK), (430, 62, 34, CYAN))
+    plants = ("".join(_vine(*vine) for vine in vines)
+              + "".join(_mushroom(*mushroom) for mushroom in mushrooms))
     spores = "".join(glow(x, y, 3 + size * 3, GREEN.light, 0.5)
                      for x, y, size in scatter(3, 26, 70, 70, 440, 140))
     beds = "".join(plate(box(x, 230, 146, 42, 5), 3, bolts([(x + 9, 240), (x + 137, 240)]), 4)

@@ -57,12 +57,12 @@ def snack_machine():
                + fill("M8 70L44 26H56L8 84Z", WHITE, 0.16))
     keys = fill("".join(box(67 + x * 5.4, 50 + y * 6, 4, 4.4, 1) for x in range(3)
                         for y in range(4)), INK)
-    return inked(_cabinet(90, GOLD, fill(box(0, 0, 90, 23), RED.base) + stripes(0, 116, 90, 8, 12)
-                          + keys) + solid(box(8, 27, 54, 69, 3), COAL, shelves, depth=1)
-                 + solid(box(66, 30, 17, 13, 2), COAL, fill(box(69, 34, 11, 4), GREEN.base), 1)
-                 + solid(box(68, 80, 13, 14, 2), STEEL, stroke("M74.5 84v6", INK, 2), 1.5)
-                 + solid(box(12, 100, 46, 12, 3), IRON, depth=2)) + lettering("SNACKS", 45, 13, 17,
-                                                                              WHITE, 1.2)
+    trim = fill(box(0, 0, 90, 23), RED.base) + stripes(0, 116, 90, 8, 12) + keys
+    return (inked(_cabinet(90, GOLD, trim) + solid(box(8, 27, 54, 69, 3), COAL, shelves, depth=1)
+                  + solid(box(66, 30, 17, 13, 2), COAL, fill(box(69, 34, 11, 4), GREEN.base), 1)
+                  + solid(box(68, 80, 13, 14, 2), STEEL, stroke("M74.5 84v6", INK, 2), 1.5)
+                  + solid(box(12, 100, 46, 12, 3), IRON, depth=2))
+            + lettering("SNACKS", 45, 13, 17, WHITE, 1.2))
 
 
 def hanging_sign():
@@ -87,14 +87,12 @@ def lamp_post():
 
 
 def brick_wall():
+    courses = (((2, 29), (31, 28), (59, 29)), ((4, 13), (17, 28), (45, 28), (73, 13)))
     bricks = "".join(
         solid(box(x, row * 16, width, 16, 2), BRICK,
               fill(box(x, row * 16, width,
                        16), (WOOD.light, RED.shade, BRICK.base)[(row * 2 + x) % 3], 0.3), 2.5)
-        for row in range(20)
-        for x, width in (((2,
-                           29), (31,
-                                 28), (59, 29)), ((4, 13), (17, 28), (45, 28), (73, 13)))[row % 2])
+        for row in range(20) for x, width in courses[row % 2])
     planks = "".join(placed(solid(box(-42, -8, 84, 16, 2), GOLD, stripes(-42, -8, 84, 16, 18)), 45,
                             y, angle) for y, angle in ((70, -10), (226, 10)))
     return (inked(bricks + stroke("M50 320l-8 -18l10 -14l-14 -16l6 -16M38 272l-16 -4", INK, 2.6)

@@ -23,11 +23,11 @@ def archway(x, half, top, view):
                      for angle in range(180, 361, 15))
     joints += "".join(f"M{x - half - 11} {y}h{2 * half + 22}"
                       for y in range(spring + 20, FLOOR, 20))
+    keystone = polygon([(x - 9, top - 15), (x + 9, top - 15), (x + 6, top + 3), (x - 6, top + 3)])
     return (stroke(opening, TONES[0], 24) + stroke(opening, TONES[4], 22)
             + stroke(joints, TONES[2], 1.2) + fill(opening, TONES[0])
             + clipped(view + stroke(opening, TONES[0], 12, 0.5), opening)
-            + plate(polygon([(x - 9, top - 15), (x + 9, top - 15), (x + 6, top
-                                                                    + 3), (x - 6, top + 3)]), 5))
+            + plate(keystone, 5))
 
 
 def nameplate(text, x, y, width):

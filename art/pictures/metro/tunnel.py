@@ -90,8 +90,8 @@ def hideout():
 
 def ladder(x):
     """It leads up to a manhole, which lets the night in."""
-    rungs = f"M{x - 13} 20V268M{x + 13} 20V268" + "".join(f"M{x - 13} {y}h26"
-                                                          for y in range(64, 264, 16))
+    rungs = (f"M{x - 13} 20V268M{x + 13} 20V268"
+             + "".join(f"M{x - 13} {y}h26" for y in range(64, 264, 16)))
     beam = polygon([(x - 22, 20), (x + 22, 20), (x + 64, FLOOR), (x - 64, FLOOR)])
     return (stroke(rungs, TONES[0], 5.5) + stroke(rungs, TONES[4], 3)
             + fill(beam, linear((CYAN.shade, 0.3), (CYAN.shade, 0.03))))

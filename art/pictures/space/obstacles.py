@@ -68,13 +68,9 @@ def rock_wall():
         outline = [(20, top), (74, top + 2), (96, top + 22), (99, middle + 10), (88, bottom - 6),
                    (52, bottom + 3), (14, bottom - 5), (1, middle + 14), (5, top + 22)]
         flip = (lambda x: 100 - x) if seed % 2 else (lambda x: x)
-        facets = (fill(polygon([(0, top), (70, top), (30, top
-                                                      + 14), (12, middle + 8), (0, middle + 14)]),
-                       ROCK.light, 0.5)
-                  + fill(polygon([(100, top
-                                   + 22), (86, middle
-                                           + 24), (50, bottom - 14), (14, bottom), (100, bottom)]),
-                         ROCK.shade, 0.45))
+        lit = [(0, top), (70, top), (30, top + 14), (12, middle + 8), (0, middle + 14)]
+        dark = [(100, top + 22), (86, middle + 24), (50, bottom - 14), (14, bottom), (100, bottom)]
+        facets = fill(polygon(lit), ROCK.light, 0.5) + fill(polygon(dark), ROCK.shade, 0.45)
         crack = [(62 - seed * 3, top), (54, top + 24), (62, middle - 6),
                  (42 + seed * 2, middle + 12), (48, bottom - 18), (34, bottom)]
         details = (facets + placed(_grit(seed, 36, 100, 100, ROCK), 0, top)

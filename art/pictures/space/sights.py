@@ -71,12 +71,9 @@ def galaxy():
 def ice_world(radius=58):
     streaks = "".join(stroke(f"M-70 {y}q70 20 140 0", _far(CYAN.light, 0.5), width, 0.5)
                       for y, width in ((-52, 12), (-30, 4), (-16, 8), (14, 3), (28, 9)))
-    rings = placed("".join(
-        stroke(circle(0, 0, radius * reach), colour, width, 0.5)
-        for reach, width, colour in ((1.5, 12, TONES[5]), (1.8, 16, TONES[6]), (2.1, 8,
-                                                                                _far(CYAN.base,
-                                                                                     0.4)))),
-                   scale=(1, 0.22))
+    bands = ((1.5, 12, TONES[5]), (1.8, 16, TONES[6]), (2.1, 8, _far(CYAN.base, 0.4)))
+    rings = placed("".join(stroke(circle(0, 0, radius * reach), colour, width, 0.5)
+                           for reach, width, colour in bands), scale=(1, 0.22))
     return (rings + _globe(radius, _far(CYAN.shade, 0.5), streaks, CYAN.shade)
             + clipped(rings, box(-150, 0, 300, 60)))
 
