@@ -1,0 +1,85 @@
+#include "nerth/common/bodies.h"
+
+namespace nerth {
+namespace {
+
+engine::BodyKind KindOf(const PhysicsDefinition& definition) {
+  if (!definition.gravity) return engine::BodyKind::kKinematic;
+  return definition.isStatic ? engine::BodyKind::kStatic : engine::BodyKind::kDynamic;
+}
+
+}  // namespace
+
+void Bodies::Attach(ObjectRecord& object, const PhysicsDefinition& definition) {
+  const Size size = object.size * definition.scale;
+  const engine::BodyDefinition parameters{
+      .name = object.id,
+      .kind = KindOf(definition),
+      .position = object.position,
+      .size = size,
+      .radius = definition.radius ? std::optional((size.x + size.y) / 4) : std::nullopt,
+      .outline = definition.shape,
+      .density = definition.density,
+      .friction = definition.friction,
+      .bounce = definition.bounce,
+      .group = definition.flag.empty() ? 0 : GroupOf(definition.flag),
+      .sensor = definition.collider == kTrigger,
+      .active = false,
+  };
+
+  if (object.physics) Forget(object.id);
+  if (parameters.kind == engine::BodyKind::kDynamic) {
+    withGravity_[core_.scenes.current].push_back(object.id);
+  }
+  object.physics = BodyState{.body = core_.engine.physics.NewBody(parameters),
+                             .parameters = parameters,
+                             .scale = definition.scale};
+}
+
+void Bodies::Rebuild(ObjectRecord& object) {
+  BodyState& physics = *object.physics;
+  physics.parameters.position = object.position;
+  physics.parameters.rotation = physics.body->Rotation();
+  physics.parameters.size = object.size * object.scale * physics.scale;
+  physics.parameters.active = true;
+  physics.body = core_.engine.physics.NewBody(physics.parameters);
+}
+
+void Bodies::Forget(std::string_view id) {
+  for (auto& [scene, ids] : withGravity_) std::erase(ids, id);
+}
+
+void Bodies::Rest(ObjectRecord& object) {
+  if (!object.physics) return;
+  object.physics->body->SetKind(engine::BodyKind::kKinematic);
+  object.physics->body->SetActive(false);
+}
+
+void Bodies::Wake(ObjectRecord& object) {
+  if (!object.physics) return;
+  BodyState& physics = *object.physics;
+  // An object that stays hidden gets its body back when it is first positioned.
+  physics.disabled = object.originalPosition.x == kHidePos.x;
+  physics.body->SetRotation(object.angle);
+  physics.body->SetKind(physics.parameters.kind);
+  physics.body->SetActive(!physics.disabled);
+}
+
+void Bodies::SyncCurrentScene() {
+  const Ids* ids = Find(withGravity_, core_.scenes.current);
+  if (!ids) return;
+  for (const std::string& id : *ids) {
+    core_.WithObject(id, [this](ObjectRecord& object) {
+      const Point position = object.physics->body->Position();
+      core_.placement.Turn(object, object.physics->body->Rotation());
+      core_.placement.Place(object, position);
+    });
+  }
+}
+
+int Bodies::GroupOf(const std::string& flag) {
+  const int next = kBulletGroup - 1 - static_cast<int>(groups_.size());
+  return groups_.try_emplace(flag, next).first->second;
+}
+
+}  // namespace nerth

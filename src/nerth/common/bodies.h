@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "nerth/common/core.h"
+
+namespace nerth {
+
+// The `collider` that makes a body a sensor.
+inline constexpr char kTrigger[] = "trigger";
+inline constexpr int kBulletGroup = -1;
+
+struct PhysicsDefinition {
+  Size scale{1, 1};  // Of the object's size.
+  double density = 1;
+  double friction = 0.3;
+  double bounce = 0.2;
+  std::vector<Point> shape;
+  bool radius = false;  // A circle in place of the box.
+  std::string flag;     // Bodies of one flag never meet.
+  std::string collider;
+  bool gravity = true;  // Without it the body is kinematic.
+  bool isStatic = false;
+};
+
+// Gives objects their bodies, and keeps the objects of dynamic bodies where the world puts them.
+class Bodies {
+ public:
+  explicit Bodies(Core& core) : core_(core) {}
+
+  // The body stays inactive until its scene is entered.
+  void Attach(ObjectRecord& object, const PhysicsDefinition& definition);
+  // Replaces the body by an active one that fits the object's scale.
+  void Rebuild(ObjectRecord& object);
+  // Call before the object is destroyed.
+  void Forget(std::string_view id);
+
+  // What leaving and entering its scene do to an object's body, if it has one.
+  static void Rest(ObjectRecord& object);
+  static void Wake(ObjectRecord& object);
+
+  void SyncCurrentScene();
+
+  const IdMap<Ids>& WithGravity() const { return withGravity_; }
+
+ private:
+  int GroupOf(const std::string& flag);
+
+  Core& core_;
+  IdMap<int> groups_;
+  IdMap<Ids> withGravity_;
+};
+
+}  // namespace nerth

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "nerth/common/core.h"
+
+namespace nerth {
+
+// Frames are numbered from 1.
+class FrameGroup {
+ public:
+  explicit FrameGroup(Core& core) : core_(core) {}
+
+  std::optional<int> Get(std::string_view id) const {
+    return core_.ReadObject(id, &ObjectRecord::currentFrame);
+  }
+  std::optional<int> Total(std::string_view id) const {
+    return core_.ReadObject(id, &ObjectRecord::FrameCount);
+  }
+  void Set(std::string_view id, int frame) {
+    core_.WithObject(id, [frame](ObjectRecord& object) { object.ShowFrame(frame); });
+  }
+
+ private:
+  Core& core_;
+};
+
+}  // namespace nerth

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/engine.h"
+#include "nerth/common/log.h"
+#include "nerth/common/screens.h"
+#include "nerth/common/types.h"
+
+namespace nerth {
+
+using TouchListener = std::function<void(const engine::Touch&)>;
+
+enum class Flip { kNone, kHorizontal, kVertical };
+
+// A picture file and the size at which it is shown.
+struct ImageRecord {
+  std::string path;
+  Size size;
+};
+
+struct ObjectFrame {
+  std::unique_ptr<engine::Node> node;
+  ImageRecord image;
+};
+
+struct ButtonState {
+  bool locked = false;
+  bool actsOnPress = false;
+  std::string originalId;  // The base id, for a half of a sound pair.
+  std::unique_ptr<engine::Text> caption;
+  Point captionOffset;
+};
+
+struct BodyState {
+  std::unique_ptr<engine::Body> body;
+  engine::BodyDefinition parameters;
+  Size scale{1, 1};
+  bool disabled = false;  // Inactive until the object is next positioned.
+};
+
+// The opacity last set and the one that a reset returns to; unset means opaque.
+struct Opacity {
+  std::optional<double> current;
+  std::optional<double> original;
+};
+
+struct ObjectRecord {
+  // Frames are numbered from 1. A number without a frame shows the first.
+  void ShowFrame(int number);
+  engine::Node& CurrentNode() const;
+  int FrameCount() const { return static_cast<int>(frames.size()); }
+
+  void RaiseFrames();
+  void FlipFrames(Flip direction);
+  void SetScale(Size factors);
+  void SetAlpha(double alpha);
+  void ResetAlpha();
+  // Gives every frame the object's touch listener, if it has one.
+  void AttachTouch();
+  bool IsOnScreen(const ScreenInfo& screen) const;
+
+  std::string id;
+  std::string scene;
+  std::string image;
+  std::vector<ObjectFrame> frames;  // Never empty.
+  int currentFrame = 1;
+  Size size;
+  Size scale{1, 1};
+  double angle = 0;
+  Opacity opacity;
+  bool hidden = true;
+  Point position = kHidePos;
+  Point originalPosition = kHidePos;
+  Fields info;
+  Fields originalInfo;
+  TouchListener onTouch;
+  bool cached = false;
+  std::string prefabOriginalId;
+  std::optional<ButtonState> button;
+  std::optional<BodyState> physics;
+};
+
+using Objects = IdMap<ObjectRecord>;
+
+// Corrects by one turn at most, so 725 gives 365.
+double WrapAngle(double degrees);
+
+void LogIdInUse(Log& log, std::string_view id);
+
+// How a module moves and turns its objects. Shared code goes through it, so that a module which
+// does these its own way is obeyed everywhere.
+class Placement {
+ public:
+  virtual ~Placement() = default;
+
+  // Takes the current frame, the body and the caption along.
+  virtual void Place(ObjectRecord& object, Point position);
+  virtual void Turn(ObjectRecord& object, double degrees);
+  virtual void Show(ObjectRecord& object);
+  virtual void Hide(ObjectRecord& object);
+};
+
+}  // namespace nerth

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "nerth/common/log.h"
+#include "nerth/common/scene_event.h"
+#include "nerth/common/types.h"
+
+namespace nerth {
+
+// The name under which the first scene is held, and the owner of the pooled effect copies.
+inline constexpr char kDefaultScene[] = "default";
+inline constexpr char kEffectsScene[] = "effects";
+
+// The callbacks that are probed, in the order of their probes.
+enum class Callback {
+  kLoop,
+  kAccelerate,
+  kShake,
+  kCollider,
+  kTouch,
+  kButton,
+  kMovement,
+  kCache,
+  kKeyPress,
+  kMemoryWarning,
+  kSystem,
+  kPause,
+};
+
+std::string_view CallbackName(Callback callback);
+
+struct SceneRecord {
+  std::unique_ptr<SceneEvent> event;
+  std::set<Callback> eventsRunning;
+  std::set<std::string> varPublicList;
+};
+
+// Owns the scenes, which live for the whole run, and knows which one is current.
+class Scenes {
+ public:
+  explicit Scenes(Log& log) : log_(log) {}
+
+  // Records a scene under the name in `tryLoad`. A refusal logs its reason and gives null.
+  SceneRecord* Add(std::unique_ptr<SceneEvent> event);
+  bool HasFreeSlot() const;
+
+  SceneRecord* Find(std::string_view name) { return nerth::Find(records_, name); }
+  const SceneRecord* Find(std::string_view name) const { return nerth::Find(records_, name); }
+  // Throws if there is no such scene.
+  SceneEvent& EventOf(std::string_view name);
+  bool Runs(std::string_view name, Callback callback) const;
+
+  // The scene that a definition names, or else the current one.
+  const std::string& OrCurrent(const std::string& name) const {
+    return name.empty() ? current : name;
+  }
+  // True while things may be created; otherwise it logs that `operation` came at the wrong time.
+  bool CheckCanLoad(std::string_view operation) const;
+
+  std::string current = kDefaultScene;
+  std::string last = kDefaultScene;
+  std::string tryLoad;
+  bool canLoad = false;
+  bool collide = false;
+
+ private:
+  Log& log_;
+  IdMap<SceneRecord> records_;
+};
+
+inline constexpr std::string_view kDoubleSceneLoading =
+    "Failed! Double scene loading.. current scene not loaded.";
+
+}  // namespace nerth
