@@ -2,23 +2,13 @@
 
 #include <filesystem>
 
+#include "engine/temporary_folder.h"
+
 namespace support {
+
+using engine::TemporaryFolder;
 
 // The game's pictures, sounds and fonts, as the build lays them out.
 std::filesystem::path AssetFolder();
-
-// A new, empty folder that goes with its owner.
-class TemporaryFolder {
- public:
-  TemporaryFolder();
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-  ~TemporaryFolder();
-
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 }  // namespace support

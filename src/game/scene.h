@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/global.h"
+#include "nerth/api/nerth_api.h"
+
+namespace game {
+
+using nerth::ContactPhase;
+using nerth::kParkPos;
+using nerth::kRelative;
+using nerth::PauseState;
+using nerth::Point;
+using nerth::SystemEvent;
+
+inline constexpr char kFont[] = "AlphaMaleModern";
+// The saved setting that spares the ship from damage.
+inline constexpr char kBabyModeKey[] = "BabyModeActived";
+
+struct SceneContext {
+  nerth::NerthAPI& nerth;
+  Global& global;
+};
+
+// The base of the game's scenes. The framework owns each one for the whole run.
+class Scene : public nerth::SceneEvent {
+ public:
+  explicit Scene(const SceneContext& context) : nerth(context.nerth), global(context.global) {}
+
+ protected:
+  nerth::NerthAPI& nerth;
+  Global& global;
+};
+
+}  // namespace game

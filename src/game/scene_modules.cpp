@@ -1,0 +1,27 @@
+#include "game/scene_modules.h"
+
+#include "game/menus/endgame.h"
+#include "game/menus/levels.h"
+#include "game/menus/mainmenu.h"
+#include "game/menus/options.h"
+
+namespace game {
+namespace {
+
+template <typename SceneType>
+nerth::Action Module(const SceneContext& context) {
+  return [context] { context.nerth.Scene.New(std::make_unique<SceneType>(context)); };
+}
+
+}  // namespace
+
+nerth::IdMap<nerth::Action> SceneModules(const SceneContext& context) {
+  return {
+      {"mainmenu", Module<MainMenu>(context)},
+      {"levels", Module<Levels>(context)},
+      {"endgame", Module<EndGame>(context)},
+      {"options", Module<Options>(context)},
+  };
+}
+
+}  // namespace game

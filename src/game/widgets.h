@@ -1,0 +1,57 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <string>
+
+#include "game/challenges.h"
+#include "game/scene.h"
+
+// The buttons, texts and music that many scenes share.
+
+namespace game {
+
+inline constexpr Point kBackButtonPos{440, 35};
+
+inline nerth::ButtonDefinition BackButton(std::string id, Point position = nerth::kHidePos) {
+  return {.id = std::move(id), .release = "backOff", .pressed = "backOn", .position = position};
+}
+
+inline nerth::ButtonDefinition RetryButton(std::string id, Point position = nerth::kHidePos) {
+  return {.id = std::move(id), .release = "retryOff", .pressed = "retryOn", .position = position};
+}
+
+inline nerth::ButtonDefinition NextButton(std::string id, Point position = nerth::kHidePos) {
+  return {.id = std::move(id), .release = "nextOff", .pressed = "nextOn", .position = position};
+}
+
+inline nerth::ButtonDefinition PauseButton(std::string id, Point position) {
+  return {.id = std::move(id), .release = "pauseOn", .pressed = "pauseOff", .position = position};
+}
+
+inline nerth::ButtonDefinition ChallengeButton(std::string id, const Challenge& challenge,
+                                               Point position) {
+  return {.id = std::move(id),
+          .release = fmt::format("challenge{}", challenge.stem),
+          .pressed = fmt::format("challenge{}Off", challenge.stem),
+          .position = position};
+}
+
+inline nerth::TextDefinition Label(std::string id, std::string text, double size,
+                                   Point position = nerth::kHidePos) {
+  return {.id = std::move(id),
+          .text = std::move(text),
+          .font = kFont,
+          .size = size,
+          .position = position};
+}
+
+inline nerth::SoundPlayRequest MenuMusic() {
+  return {.sound = "menuBackground", .volume = 0.75, .loop = true};
+}
+
+inline nerth::SoundPlayRequest ChallengeMusic() {
+  return {.sound = "challengeBackground", .volume = 0.75, .loop = true};
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <random>
+
+#include "engine/window.h"
+#include "game/command_line.h"
+
+namespace {
+
+int Play(game::CommandLine& options) {
+  if (options.dataDir.empty()) options.dataDir = engine::UserDocumentsFolder("orvinal");
+  engine::Window window(options.ForEngine(std::random_device{}()), {.title = game::kGameName});
+  const game::Game game(window.GetEngine(), options.game);
+  return window.Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  CLI::App app("Three boss fights, four puzzles and one small green pilot.", "orvinal");
+  app.set_version_flag("--version", std::string(game::kGameName) + " " + game::kGameVersion);
+  app.failure_message(CLI::FailureMessage::help);
+  game::CommandLine options;
+  options.AddTo(app);
+  CLI11_PARSE(app, argc, argv);
+  return Play(options);
+} catch (const std::exception& error) {
+  std::cerr << "orvinal: " << error.what() << '\n';
+  return 1;
+}

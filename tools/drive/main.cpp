@@ -1,0 +1,71 @@
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+#include <optional>
+
+#include "engine/headless.h"
+#include "engine/temporary_folder.h"
+#include "engine/window.h"
+#include "game/command_line.h"
+#include "tools/drive/script.h"
+
+namespace {
+
+constexpr int kBadScriptStatus = 2;
+
+struct DriveOptions : game::CommandLine {
+  std::uint64_t seed = 1;
+  bool window = false;
+  std::string script;
+};
+
+// Starts the game and obeys the script. `afterwards` gives the exit status.
+int Drive(engine::Runner& runner, const DriveOptions& options,
+          const std::function<int()>& afterwards) {
+  constexpr double kLongestStartUp = 120'000;
+  std::ifstream file(options.script);
+  if (!options.script.empty() && !file) throw std::runtime_error("cannot read " + options.script);
+
+  game::Game game(runner.GetEngine(), options.game);
+  runner.RunUntil([&game] { return game.HasStarted(); }, kLongestStartUp);
+  try {
+    drive::Script(runner, game).Run(options.script.empty() ? std::cin : file);
+  } catch (const drive::BadLine& error) {
+    std::cerr << "orvinal-drive: " << error.what() << '\n';
+    return kBadScriptStatus;
+  }
+  return afterwards();
+}
+
+int Run(DriveOptions& options) {
+  std::optional<engine::TemporaryFolder> scratch;
+  if (options.dataDir.empty()) options.dataDir = scratch.emplace().Path();
+
+  if (options.window) {
+    engine::Window window(options.ForEngine(options.seed), {.title = game::kGameName});
+    return Drive(window, options, [&window] { return window.Run(); });
+  }
+  engine::Headless headless(options.ForEngine(options.seed), {.echo = true});
+  return Drive(headless, options, [] { return 0; });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  CLI::App app("Runs Orvinal on a virtual clock and obeys one command a line.", "orvinal-drive");
+  app.footer(drive::kCommandHelp);
+  app.failure_message(CLI::FailureMessage::help);
+  DriveOptions options;
+  options.AddTo(app);
+  app.add_option("--seed", options.seed, "The seed of all chance")->capture_default_str();
+  app.add_option("--with", options.game.extraScenes, "Add a scene to the configured list")
+      ->type_name("SCENE")
+      ->allow_extra_args(false);
+  app.add_flag("--window", options.window, "Run in a window, and play on when the script ends");
+  app.add_option("SCRIPT", options.script, "The commands; standard input if left out");
+  CLI11_PARSE(app, argc, argv);
+  return Run(options);
+} catch (const std::exception& error) {
+  std::cerr << "orvinal-drive: " << error.what() << '\n';
+  return 1;
+}

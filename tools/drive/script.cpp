@@ -1,0 +1,96 @@
+#include "tools/drive/script.h"
+
+#include <iostream>
+
+#include "tools/drive/state.h"
+
+namespace drive {
+
+using nerth::Action;
+
+void Script::Run(std::istream& lines) {
+  std::string line;
+  for (int number = 1; !runner_.ExitStatus() && std::getline(lines, line); ++number) {
+    Words words(line);
+    if (words.AtEnd() || line.starts_with('#')) continue;
+    try {
+      const Action command = Parse(words);
+      if (!words.AtEnd()) throw std::invalid_argument("there are too many arguments");
+      command();
+    } catch (const std::exception& error) {
+      throw BadLine(fmt::format("line {}: {}", number, error.what()));
+    }
+  }
+}
+
+Action Script::Parse(Words& words) {
+  using enum engine::TouchPhase;
+  const auto frames = [&]() -> Action {
+    const int count = words.WholeNumber();
+    if (count < 0) throw std::invalid_argument("time does not run backwards");
+    return [this, count] { runner_.RunFrames(count); };
+  };
+  return words.OneOf<std::function<Action()>>({
+      {"frames", frames},
+      {"tap", [&] { return [this, where = words.Point()] { runner_.Tap(where); }; }},
+      {"press", [&] { return ParseTouch(kBegan, words); }},
+      {"drag", [&] { return ParseTouch(kMoved, words); }},
+      {"release", [&] { return ParseTouch(kEnded, words); }},
+      {"tilt", [&] { return [this, tilt = words.Point()] { runner_.Tilt(tilt); }; }},
+      {"event", [&] { return ParseEvent(words); }},
+      {"global", [&] { return ParseGlobal(words); }},
+      {"load", [&] { return ParseLoad(words); }},
+      {"shot", [&] { return [this, file = words.Next()] { runner_.SaveScreenshot(file); }; }},
+      {"state", [&] { return [this] { PrintState(); }; }},
+  })();
+}
+
+Action Script::ParseEvent(Words& words) {
+  using enum engine::ApplicationEvent;
+  const auto event =
+      words.OneOf<engine::ApplicationEvent>({{"suspend", kSuspend}, {"resume", kResume}});
+  return [this, event] { runner_.SendApplicationEvent(event); };
+}
+
+Action Script::ParseGlobal(Words& words) {
+  using game::Global;
+  const auto field = words.OneOf<int Global::*>({
+      {"world", &Global::world},
+      {"level", &Global::level},
+      {"part", &Global::part},
+      {"popUpAfter", &Global::popUpAfter},
+      {"shipLifes", &Global::shipLifes},
+      {"shipLooseLifes", &Global::shipLooseLifes},
+      {"totalGainedCoins", &Global::totalGainedCoins},
+  });
+  return [this, field, value = words.WholeNumber()] { game_.global.*field = value; };
+}
+
+Action Script::ParseLoad(Words& words) {
+  nerth::SceneLoadRequest request{.scene = words.Next()};
+  while (!words.AtEnd()) {
+    const std::string pair = words.Next();
+    const auto cut = pair.find('=');
+    if (cut == 0 || cut == std::string::npos) {
+      throw std::invalid_argument(fmt::format("'{}' is not KEY=VALUE", pair));
+    }
+    const std::string text = pair.substr(cut + 1);
+    request.parameters[pair.substr(0, cut)] =
+        nerth::Value::accept(text) ? nerth::Value::parse(text) : nerth::Value(text);
+  }
+  return [this, request] { game_.nerth.Scene.Load(request); };
+}
+
+Action Script::ParseTouch(engine::TouchPhase phase, Words& words) {
+  return [this, phase, where = words.Point()] { runner_.SendTouch(phase, where); };
+}
+
+void Script::PrintState() {
+  const auto& alerts = runner_.Alerts();
+  Json state = Describe(game_);
+  state["alert"] = alerts.size() > alertsReported_ ? Json(alerts.back().message) : Json();
+  alertsReported_ = alerts.size();
+  std::cout << state.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+}
+
+}  // namespace drive

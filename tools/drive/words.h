@@ -1,0 +1,63 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "nerth/common/strings.h"
+#include "nerth/common/types.h"
+
+namespace drive {
+
+// A line's words, taken one by one. Taking what is not there throws.
+class Words {
+ public:
+  explicit Words(const std::string& line) : stream_(line) {}
+
+  bool AtEnd() { return (stream_ >> std::ws).eof(); }
+
+  std::string Next() {
+    std::string word;
+    if (!(stream_ >> word)) throw std::invalid_argument("an argument is missing");
+    return word;
+  }
+
+  double Number() {
+    constexpr double kLargest = 1e9;
+    const std::string word = Next();
+    const auto number = nerth::ReadNumber(word);
+    if (!number || std::abs(*number) > kLargest) {
+      throw std::invalid_argument(fmt::format("'{}' is not a number that can be used", word));
+    }
+    return *number;
+  }
+
+  int WholeNumber() {
+    const double number = Number();
+    if (number != std::trunc(number)) throw std::invalid_argument("a whole number is needed");
+    return static_cast<int>(number);
+  }
+
+  nerth::Point Point() {
+    const double x = Number();
+    return {x, Number()};
+  }
+
+  // The entry that the next word names.
+  template <typename T>
+  T OneOf(const nerth::IdMap<T>& choices) {
+    const std::string word = Next();
+    if (const T* choice = nerth::Find(choices, word)) return *choice;
+    std::string known;
+    for (const auto& entry : choices) known += " " + entry.first;
+    throw std::invalid_argument(fmt::format("'{}' is not one of:{}", word, known));
+  }
+
+ private:
+  std::istringstream stream_;
+};
+
+}  // namespace drive
