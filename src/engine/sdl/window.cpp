@@ -68,6 +68,8 @@ int Window::Run() {
 
 void Window::WaitUntil(double time) {
   ServeDevice();
+  if (time <= GetEngine().clock.Now()) return;
+
   const double wait = std::max(time - parts_->stopwatch.Look(MachineTime()), 0.0);
   SDL_Event event;
   bool pending = SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(wait)));
