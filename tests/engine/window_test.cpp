@@ -19,6 +19,8 @@ using testing::ElementsAre;
 class Windowed : public testing::Test {
  protected:
   Engine& Open(const char* videoDriver = "dummy", const char* audioDriver = "dummy") {
+    // SDL would join the desktop's message bus, whose library leaks.
+    SDL_setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, videoDriver, SDL_HINT_OVERRIDE);
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, audioDriver, SDL_HINT_OVERRIDE);
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
