@@ -26,6 +26,10 @@ Subscription Clock::Every(double milliseconds, std::function<void()> callback) {
   return Add(milliseconds, true, std::move(callback));
 }
 
+std::size_t Clock::TimerCount() const {
+  return std::ranges::count_if(queue_, [](const auto& entry) { return !entry.second.expired(); });
+}
+
 Subscription Clock::Add(double milliseconds, bool repeats, std::function<void()> callback) {
   const double delay = std::max(kShortestDelay, milliseconds);
   auto timer = std::make_shared<Timer>(Timer{{}, std::move(callback), delay, repeats});

@@ -21,6 +21,7 @@ class Clock {
   double Now() const { return now_; }
   Subscription After(double milliseconds, std::function<void()> callback);
   Subscription Every(double milliseconds, std::function<void()> callback);
+  std::size_t TimerCount() const;
 
  private:
   friend class Runner;

@@ -61,6 +61,11 @@ void Play::Tap(std::string_view id) {
   device.Tap(At(id));
 }
 
+void Play::Follow(std::string_view button, std::string_view scene) {
+  Tap(button);
+  ASSERT_TRUE(WaitFor(scene)) << button << " led to " << CurrentScene();
+}
+
 void Play::Enter(std::string_view challenge, int level) {
   global.world = FindChallenge(challenge)->world;
   global.level = level;

@@ -36,6 +36,8 @@ class Play {
 
   // Taps the middle of an item, which must be on screen.
   void Tap(std::string_view id);
+  // Taps a button, and waits for the scene that it must lead to.
+  void Follow(std::string_view button, std::string_view scene);
   // Goes straight into a challenge, as its intro would.
   void Enter(std::string_view challenge, int level);
 
