@@ -4,6 +4,8 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 
 # Definitions use designated initialisers and leave most fields out.
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Werror -Wno-missing-field-initializers)
+# A warning that only the optimiser or another compiler finds must not keep a player from playing.
+add_compile_options($<$<CONFIG:Release>:-Wno-error>)
 
 if(ORVINAL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
@@ -14,7 +16,8 @@ endif()
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 sees faults that are not there inside std::string and std::optional.
-  add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+  add_compile_options(-Wno-restrict -Wno-maybe-uninitialized
+                      $<$<CONFIG:Release>:-Wno-stringop-overflow>)
 endif()
 
 find_program(CCACHE ccache)
