@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -9,6 +10,9 @@
 namespace game {
 
 inline constexpr int kLevelCount = 9;
+
+// A level's row in a table. The developer panel can enter any level, so the nearest row serves.
+constexpr std::size_t LevelIndex(int level) { return std::clamp(level, 1, kLevelCount) - 1; }
 
 struct Challenge {
   int world;

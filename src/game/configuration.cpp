@@ -44,7 +44,7 @@ nerth::GameConfiguration MakeConfiguration(const SceneContext& context) {
       .first = false,
       .screen = "Images/menu/background-ship.jpg",
       .file = "mainmenu",
-      .scenes = {"levels", "endgame", "options"},
+      .scenes = {"pre-challenge", "levels", "endgame", "options"},
       .advanced = nerth::AdvancedOptions{.accelerometer = 30},
       .ads = {{.type = "revmob", .key = ORVINAL_ADVERT_KEY}},
       .sounds =

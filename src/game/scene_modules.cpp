@@ -4,6 +4,7 @@
 #include "game/menus/levels.h"
 #include "game/menus/mainmenu.h"
 #include "game/menus/options.h"
+#include "game/menus/pre_challenge.h"
 
 namespace game {
 namespace {
@@ -21,6 +22,7 @@ nerth::IdMap<nerth::Action> SceneModules(const SceneContext& context) {
       {"levels", Module<Levels>(context)},
       {"endgame", Module<EndGame>(context)},
       {"options", Module<Options>(context)},
+      {"pre-challenge", Module<PreChallenge>(context)},
   };
 }
 
