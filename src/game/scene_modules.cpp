@@ -5,6 +5,10 @@
 #include "game/menus/mainmenu.h"
 #include "game/menus/options.h"
 #include "game/menus/pre_challenge.h"
+#include "game/puzzles/codebreaker.h"
+#include "game/puzzles/elementos.h"
+#include "game/puzzles/fuziveis.h"
+#include "game/puzzles/pontos.h"
 
 namespace game {
 namespace {
@@ -23,6 +27,10 @@ nerth::IdMap<nerth::Action> SceneModules(const SceneContext& context) {
       {"endgame", Module<EndGame>(context)},
       {"options", Module<Options>(context)},
       {"pre-challenge", Module<PreChallenge>(context)},
+      {"codebreaker", Module<Codebreaker>(context)},
+      {"elementos", Module<Elementos>(context)},
+      {"fuziveis", Module<Fuziveis>(context)},
+      {"pontos", Module<Pontos>(context)},
   };
 }
 

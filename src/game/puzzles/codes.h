@@ -6,7 +6,10 @@
 
 namespace game {
 
-using Code = std::array<int, 4>;
+inline constexpr int kCodeLength = 4;
+inline constexpr int kDigitCount = 10;
+
+using Code = std::array<int, kCodeLength>;
 
 // The codebreaker's code at each level. The courses that lead there show its digits on the way.
 inline constexpr std::array<Code, kLevelCount> kCodes{{
