@@ -44,8 +44,8 @@ nerth::GameConfiguration MakeConfiguration(const SceneContext& context) {
       .first = false,
       .screen = "Images/menu/background-ship.jpg",
       .file = "mainmenu",
-      .scenes = {"elementos", "fuziveis", "codebreaker", "pre-challenge", "pontos", "levels",
-                 "endgame", "options"},
+      .scenes = {"chefaoNinja", "chefaoHead", "chefaoDog", "elementos", "fuziveis", "codebreaker",
+                 "pre-challenge", "pontos", "levels", "endgame", "options"},
       .advanced = nerth::AdvancedOptions{.accelerometer = 30},
       .ads = {{.type = "revmob", .key = ORVINAL_ADVERT_KEY}},
       .sounds =

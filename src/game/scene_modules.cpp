@@ -1,5 +1,8 @@
 #include "game/scene_modules.h"
 
+#include "game/bosses/chefao_dog.h"
+#include "game/bosses/chefao_head.h"
+#include "game/bosses/chefao_ninja.h"
 #include "game/menus/endgame.h"
 #include "game/menus/levels.h"
 #include "game/menus/mainmenu.h"
@@ -26,6 +29,9 @@ nerth::IdMap<nerth::Action> SceneModules(const SceneContext& context) {
       {"levels", Module<Levels>(context)},
       {"endgame", Module<EndGame>(context)},
       {"options", Module<Options>(context)},
+      {"chefaoDog", Module<ChefaoDog>(context)},
+      {"chefaoHead", Module<ChefaoHead>(context)},
+      {"chefaoNinja", Module<ChefaoNinja>(context)},
       {"pre-challenge", Module<PreChallenge>(context)},
       {"codebreaker", Module<Codebreaker>(context)},
       {"elementos", Module<Elementos>(context)},
