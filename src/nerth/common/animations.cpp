@@ -53,7 +53,8 @@ void Animations::StepScene(std::string_view scene, double milliseconds) {
   for (auto& [id, record] : *records) {
     if (!record.enabled) continue;
     const double delay = record.Playing().delay;
-    if (delay > record.lastTime) {
+    // Three frames make 100 ms, however their sum is rounded.
+    if (delay > record.lastTime + engine::kSameMoment) {
       record.lastTime += milliseconds;
     } else if (ObjectRecord* object = Find(core_.objects, id)) {
       Advance(*object, record);

@@ -1,0 +1,150 @@
+#include "test_game.h"
+
+namespace nerth {
+namespace {
+
+using testing::EndsWith;
+
+class Bodied : public TestGame {
+ protected:
+  Bodied() { home.Collider = Note("Collider"); }
+
+  // Without gravity, so that the sensors stay where they are put.
+  void StartWithSensors(const std::vector<std::pair<std::string, Point>>& sensors,
+                        const std::string& flag = "") {
+    home.Start = [this] { nerth->Gravity.Set(false); };
+    Start([=, this] {
+      for (const auto& [id, position] : sensors) {
+        nerth->Object.New({.id = id,
+                           .image = "point",
+                           .position = position,
+                           .physics = PhysicsDefinition{.flag = flag, .collider = kTrigger}});
+      }
+    });
+  }
+
+  // The calls of that many frames, and those that follow the last by a millisecond.
+  Strings CallsOf(int frames) {
+    device->RunFrames(frames);
+    device->RunFor(1);
+    return TakeNotes();
+  }
+
+  static auto BothWays(const std::string& a, const std::string& b, const std::string& phase) {
+    return UnorderedElementsAre(fmt::format("Collider {} {} {}", a, b, phase),
+                                fmt::format("Collider {} {} {}", b, a, phase));
+  }
+};
+
+TEST_F(Bodied, AContactStartsStaysAndFinishes) {
+  StartWithSensors({{"a", kSpot}, {"b", kOtherSpot}});
+  EXPECT_THAT(CallsOf(2), IsEmpty());
+  nerth->Position.Set("b", kSpot);
+  ASSERT_TRUE(device->RunUntil([this] { return nerth->Object.IsColliding("a"); }, 70));
+  EXPECT_THAT(notes, IsEmpty());
+  EXPECT_THAT(CallsOf(0), BothWays("a", "b", "start"));
+  EXPECT_THAT(CallsOf(1), BothWays("a", "b", "stay"));
+  EXPECT_TRUE(nerth->Object.IsColliding("a", "b") && nerth->Object.IsColliding("b", "a"));
+
+  nerth->Object.Remove("b");
+  EXPECT_THAT(CallsOf(3), BothWays("a", "b", "finish"));
+  EXPECT_FALSE(nerth->Object.IsColliding("a"));
+}
+
+TEST_F(Bodied, ASwitchForgetsContactsAndRestsTheBodies) {
+  away.Collider = Note("away");
+  StartWithSensors({{"a", kSpot}, {"b", kSpot}});
+  EXPECT_THAT(CallsOf(1), BothWays("a", "b", "start"));
+  nerth->Scene.Load("away");
+  EXPECT_THAT(CallsOf(3), IsEmpty());
+  nerth->Scene.Load("home");
+  EXPECT_THAT(CallsOf(1), BothWays("a", "b", "start"));
+}
+
+TEST_F(Bodied, BodiesOfOneFlagNeverMeet) {
+  StartWithSensors({{"a", kSpot}, {"b", kSpot}}, "obstacle");
+  EXPECT_THAT(CallsOf(3), IsEmpty());
+}
+
+TEST_F(Bodied, OnlyDynamicBodiesFallAndTakeTheirPicturesAlong) {
+  Start([this] {
+    const auto add = [this](const char* id, Point position, const PhysicsDefinition& physics) {
+      nerth->Object.New({.id = id, .image = "point", .position = position, .physics = physics});
+    };
+    add("stone", kSpot, {});
+    add("cloud", kOtherSpot, {.gravity = false});
+    add("floor", {100, 200}, {.isStatic = true});
+  });
+  device->RunFrames(120);
+  const Point rest = *nerth->Position.Get("stone");
+  EXPECT_NEAR(rest.y, 180, 1);
+  EXPECT_THAT(SeenAt(rest), ElementsAre("point"));
+  EXPECT_EQ(nerth->Object.GetPhysicsPosition("cloud"), kOtherSpot);
+}
+
+TEST_F(Bodied, AnObjectWithoutAPositionGetsItsBodyWhenFirstPlaced) {
+  Start([this] {
+    nerth->Object.New(
+        {.id = "mine", .image = "point", .physics = PhysicsDefinition{.gravity = false}});
+  });
+  EXPECT_THAT(device->GetEngine().physics.Outlines(), IsEmpty());
+  nerth->Position.Set("mine", kSpot);
+  EXPECT_EQ(device->GetEngine().physics.Outlines().size(), 1u);
+}
+
+TEST_F(Bodied, AScaleResizesABoxButNotACircle) {
+  const std::tuple<PhysicsDefinition, Size, Size> cases[] = {
+      {{.scale = {0.5, 1}}, {2, 2}, {20, 20}},
+      {{}, {-1, 3}, {20, 30}},
+      {{}, {0, 0}, {0, 0}},
+      {{.radius = true}, {2, 2}, {15, 15}}};
+  for (const auto& [physics, scale, size] : cases) {
+    Start([this, body = physics] {
+      nerth->Object.New({.id = "a", .image = "slider", .position = kSpot, .physics = body});
+    });
+    nerth->Scale.Set("a", scale);
+    device->RunFrames(1);
+    const auto outline = device->GetEngine().physics.Outlines().at(0);
+    EXPECT_LT(engine::Length(engine::BoxAround(outline.corners).size - size), 1.5) << Word(scale);
+  }
+}
+
+TEST_F(Bodied, ABulletThatHitsGivesOnePairOfCallsAndIsGone) {
+  StartWithSensors({{"dog", kOtherSpot}, {"behind", {300, 100}}});
+  nerth->Bullet.Shoot({.name = "shot", .image = "slider", .position = kSpot, .angle = 90});
+  EXPECT_THAT(CallsOf(40), BothWays("shot", "dog", "finish"));
+
+  // Nor does it count twice when its target goes before it does.
+  home.Collider = [this](auto... arguments) {
+    Note("Collider")(arguments...);
+    nerth->Object.Remove("dog");
+  };
+  nerth->Bullet.Shoot({.name = "shot", .image = "slider", .position = kSpot, .angle = 90});
+  EXPECT_THAT(CallsOf(40), BothWays("shot", "dog", "finish"));
+}
+
+TEST_F(Bodied, ABulletPassesThroughWhatItIgnoresAndEndsWithItsFlight) {
+  StartWithSensors({{"dog", kOtherSpot}});
+  device->RunFrames(1);
+  const Shot shot{.name = "shot", .image = "slider", .position = kSpot, .angle = 90};
+  Shot ignoring = shot;
+  ignoring.ignore = {"dog"};
+  Shot bodiless = shot;
+  bodiless.noBody = true;
+  const std::size_t nodes = device->GetEngine().display.Nodes().size();
+  nerth->Bullet.Shoot(ignoring);
+  nerth->Bullet.Shoot(bodiless);
+  EXPECT_THAT(CallsOf(15), testing::AllOf(testing::SizeIs(4), testing::Each(EndsWith("finish"))));
+  EXPECT_THAT(SeenAt({100 + 510 / 2, 100}), ElementsAre("slider", "slider"));
+  device->RunFrames(15);
+  EXPECT_EQ(device->GetEngine().display.Nodes().size(), nodes);
+
+  nerth->Bullet.Shoot(shot);
+  nerth->Scene.Load("home");
+  nerth->Bullet.Shoot({.name = "dog", .image = "slider"});
+  EXPECT_EQ(TakeLog().back(), "Bullet:Shoot() Already have an object with this id..");
+  EXPECT_EQ(device->GetEngine().display.Nodes().size(), nodes);
+}
+
+}  // namespace
+}  // namespace nerth

@@ -1,0 +1,127 @@
+#include <fstream>
+
+#include "test_game.h"
+
+namespace nerth {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Saving : public TestGame {
+ protected:
+  static std::string Read(const fs::path& path) {
+    std::ifstream stream(path);
+    return {std::istreambuf_iterator<char>(stream), {}};
+  }
+
+  const fs::path file = folder.Path() / "Test.NerthAPI";
+  const fs::path damaged = folder.Path() / "Test.NerthAPI.damaged";
+};
+
+TEST_F(Saving, SettingsLastUntilARunThatIsMarkedFirst) {
+  Start();
+  nerth->Function.SetInfo("zero", 0);
+  nerth->Function.SetInfo("off", false);
+  nerth->Function.SetInfo("gone", 1);
+  nerth->Function.SetInfo("gone", nullptr);
+  nerth->Function.SetInfo("button", 1);
+  nerth->Function.SetInfo("items", "sword", /*bypass=*/true);
+  EXPECT_THAT(TakeLog(), ElementsAre("You can't use the key 'button' on settings.."));
+  EXPECT_EQ(Value::parse(Read(file)), (Value{{"zero", 0}, {"off", false}, {"items", "sword"}}));
+
+  Start();
+  EXPECT_EQ(nerth->Function.GetInfo("zero").value(), 0);
+  EXPECT_FALSE(nerth->Function.GetInfo("off"));
+  EXPECT_FALSE(nerth->Function.GetInfo("gone", "MOD:IGNORE"));
+  EXPECT_THAT(TakeLog(), ElementsAre("Setting key 'off' not found.."));
+
+  config.first = true;
+  Start();
+  EXPECT_FALSE(nerth->Function.GetInfo("zero"));
+}
+
+TEST_F(Saving, FilesAreReplacedAndNeverWrittenInPlace) {
+  Start();
+  const auto save = [this](int value) {
+    nerth->Function.SetInfo("score", value);
+    nerth->Function.SetPlayerInfo("score", value);
+  };
+  save(1);
+  // A second name for each file would show any write to the file itself.
+  fs::create_hard_link(file, folder.Path() / "old store");
+  fs::create_hard_link(folder.Path() / "score.save", folder.Path() / "old score");
+  save(2);
+  EXPECT_EQ(Read(folder.Path() / "old store"), R"({"score":1})");
+  EXPECT_EQ(Read(folder.Path() / "old score"), "1");
+  EXPECT_EQ(Read(file), R"({"score":2})");
+  EXPECT_EQ(std::ranges::distance(fs::directory_iterator(folder.Path())), 4);
+}
+
+TEST_F(Saving, AFailedSaveIsReportedEvenInARelease) {
+  config.isBuild = true;
+  Start();
+  fs::create_directory(file);
+  fs::create_directory(folder.Path() / "name.save");
+  nerth->Function.SetInfo("score", 1);
+  nerth->Function.SetPlayerInfo("name", "Ann");
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Test.NerthAPI"), HasSubstr("name.save")));
+  EXPECT_EQ(nerth->Function.GetInfo("score").value(), 1);
+}
+
+TEST_F(Saving, ADamagedFileIsMovedAside) {
+  config.isBuild = true;
+  const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
+  for (const std::string& text : Strings{"", "[1]", R"({"a": 1)", R"({"a": )" + deep + "}"}) {
+    std::ofstream(file) << text;
+    Start();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Test.NerthAPI.damaged")));
+    nerth->Function.SetInfo("b", 2);
+    EXPECT_EQ(Read(file), R"({"b":2})");
+    EXPECT_TRUE(Read(damaged) == text) << text.substr(0, 20);
+  }
+
+  fs::remove(damaged);
+  fs::remove(file);
+  fs::create_directory(file);
+  Start();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Test.NerthAPI.damaged")));
+  EXPECT_TRUE(fs::is_directory(damaged));
+}
+
+TEST_F(Saving, UnlocksOfTheWrongTypeUnlockNothing) {
+  for (const char* unlocks : {"7", "null", R"("level")", "[true]", R"({"level": [], "x": true})"}) {
+    std::ofstream(file) << R"({"button": )" << unlocks << "}";
+    Start([this] { nerth->Button.New({.id = "level", .image = "point", .disabled = "slider"}); });
+    EXPECT_EQ(nerth->Button.IsLocked("level"), true) << unlocks;
+    nerth->Button.Unlock("level", kSave);
+    EXPECT_EQ(Read(file), R"({"button":{"level":true}})");
+  }
+}
+
+TEST_F(Saving, PlayerFilesKeepTheirTypes) {
+  Start();
+  const Fields values = {{"a", 1200}, {"b", 0.1}, {"c", true}, {"d", false}, {"e", "12 apples"}};
+  nerth->Function.SetPlayerInfo(values);
+  for (const auto& [key, value] : values) {
+    EXPECT_EQ(nerth->Function.GetPlayerInfo(key).value(), value);
+  }
+  EXPECT_FALSE(nerth->Function.GetPlayerInfo("f"));
+}
+
+TEST_F(Saving, APlayerKeyCannotLeadOutOfTheFolder) {
+  using std::string_literals::operator""s;
+  options.documents /= "inner";
+  fs::create_directory(options.documents);
+  std::ofstream(folder.Path() / "secret.save") << "hidden";
+  Start();
+  for (const std::string& key : {"../secret"s, "..\\secret"s, "secret\0"s}) {
+    nerth->Function.SetPlayerInfo(key, 1);
+    EXPECT_FALSE(nerth->Function.GetPlayerInfo(key));
+    EXPECT_EQ(TakeLog().size(), 2u);
+  }
+  EXPECT_EQ(Read(folder.Path() / "secret.save"), "hidden");
+  EXPECT_TRUE(fs::is_empty(options.documents));
+}
+
+}  // namespace
+}  // namespace nerth
