@@ -98,6 +98,7 @@ class Text : public Figure {
   std::string font;
   double fontSize = 0;
   Color color = kWhite;
+  bool outlined = false;  // In black, outside what `Size` measures.
 
  private:
   struct Measurement {

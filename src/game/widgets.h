@@ -46,6 +46,12 @@ inline nerth::TextDefinition Label(std::string id, std::string text, double size
           .position = position};
 }
 
+// For a text that has to be read on top of bright or busy pictures.
+inline nerth::TextDefinition Outlined(nerth::TextDefinition text) {
+  text.outlined = true;
+  return text;
+}
+
 inline nerth::SoundPlayRequest MenuMusic() {
   return {.sound = "menuBackground", .volume = 0.75, .loop = true};
 }

@@ -24,6 +24,14 @@ constexpr Vec2 kTypicalLetter{0.5, 1.25};
 constexpr int kPointsPerPixel = 8;
 constexpr int kDotsPerInch = 72 / kPointsPerPixel;
 
+// Of the font's size.
+constexpr double kOutlineShare = 0.08;
+
+SurfaceHandle Render(TTF_Font* face, const std::string& text, Color color) {
+  return SurfaceHandle(TTF_RenderUTF8_Blended_Wrapped(
+      face, text.c_str(), {color.red, color.green, color.blue, SDL_ALPHA_OPAQUE}, 0));
+}
+
 }  // namespace
 
 // Changing a font's size empties its glyph cache, so measuring has a copy of its own.
@@ -59,10 +67,16 @@ Bitmap Fonts::Rasterize(const Lettering& lettering) {
   if (!face) return {};
   const int points = static_cast<int>(std::lround(std::max(lettering.size, 1.0) * kPointsPerPixel));
   TTF_SetFontSizeDPI(face, points, kDotsPerInch, kDotsPerInch);
-  const auto [red, green, blue] = lettering.color;
-  const SurfaceHandle surface(TTF_RenderUTF8_Blended_Wrapped(
-      face, lettering.text.c_str(), {red, green, blue, SDL_ALPHA_OPAQUE}, 0));
-  return ToBitmap(surface.get());
+  const SurfaceHandle letters = Render(face, lettering.text, lettering.color);
+  if (!lettering.outlined) return ToBitmap(letters.get());
+
+  const int width = static_cast<int>(std::ceil(lettering.size * kOutlineShare));
+  TTF_SetFontOutline(face, width);
+  const SurfaceHandle outline = Render(face, lettering.text, kBlack);
+  TTF_SetFontOutline(face, 0);
+  SDL_Rect inset{width, width, 0, 0};
+  SDL_BlitSurface(letters.get(), nullptr, outline.get(), &inset);
+  return ToBitmap(outline.get());
 }
 
 const Fonts::Face& Fonts::Open(const std::string& font) {

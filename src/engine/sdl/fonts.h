@@ -19,6 +19,7 @@ struct Lettering {
   std::string font;
   double size;
   Color color;
+  bool outlined;
 };
 
 // The fonts of one folder, each opened when it is first needed.

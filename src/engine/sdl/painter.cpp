@@ -97,8 +97,8 @@ void Painter::Draw(const Circle& circle, const Placement& placement) {
 
 void Painter::Draw(const Text& text, const Placement& placement) {
   const double density = DensityOf(text, placement);
-  DrawRasterized(text, Lettering{text.text, text.font, text.fontSize * density, text.color},
-                 density, placement);
+  Lettering lettering{text.text, text.font, text.fontSize * density, text.color, text.outlined};
+  DrawRasterized(text, std::move(lettering), density, placement);
 }
 
 void Painter::Draw(const Polyline& line, const Placement& placement) {

@@ -85,7 +85,7 @@ void Create(nerth::NerthAPI& nerth, std::span<const Prop> props) {
 
 void Create(nerth::NerthAPI& nerth, std::span<const Caption> captions) {
   for (const Caption& caption : captions) {
-    nerth.Text.New(Label(caption.id, caption.text, caption.size));
+    nerth.Text.New(Outlined(Label(caption.id, caption.text, caption.size)));
   }
 }
 

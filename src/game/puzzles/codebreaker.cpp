@@ -55,7 +55,7 @@ void Codebreaker::Loading() {
   nerth.Button.New(Key("exitCode", "codeExit", {420, 234}));
   nerth.Object.New({.id = "codeVidro", .image = "codeVidro", .position = {240, 132}});
   nerth.Text.New(Label("codeTime", "", 35, {425, 175}));
-  nerth.Text.New(Label("infoCodeBreaker", "", kMessageSize, {200, 120}));
+  nerth.Text.New(Outlined(Label("infoCodeBreaker", "", 35, {200, 120})));
   panel_.Create();
 }
 

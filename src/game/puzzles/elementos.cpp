@@ -32,14 +32,14 @@ void Elementos::Loading() {
                       .info = {{"name", element.name}},
                       .touch = true});
   }
-  nerth.Text.New(Label("elementInfo1", "", 22, {90, 50}));
-  nerth.Text.New(Label("elementInfo2", "", 22, {390, 50}));
-  nerth.Text.New(Label("elementTry", "", 35, {380, 282}));
-  nerth.Text.New(Label("elementText1", "Tries", 20, {320, 272}));
-  nerth.Text.New(Label("elementText2", "left", 20, {320, 292}));
-  nerth.Text.New(Label("infoElementos", "", kMessageSize, {240, 160}));
-  nerth.Text.New(Label("elementEnterInfo", "", 30, {240, 120}));
-  nerth.Text.New(Label("elementEnterItem", "", 35, {240, 240}));
+  nerth.Text.New(Outlined(Label("elementInfo1", "", 19, {90, 50})));
+  nerth.Text.New(Outlined(Label("elementInfo2", "", 19, {390, 50})));
+  nerth.Text.New(Outlined(Label("elementTry", "", 35, {380, 282})));
+  nerth.Text.New(Outlined(Label("elementText1", "Tries", 20, {320, 272})));
+  nerth.Text.New(Outlined(Label("elementText2", "left", 20, {320, 292})));
+  nerth.Text.New(Outlined(Label("infoElementos", "", 50, {240, 160})));
+  nerth.Text.New(Outlined(Label("elementEnterInfo", "", 30, {240, 120})));
+  nerth.Text.New(Outlined(Label("elementEnterItem", "", 35, {240, 240})));
   nerth.Object.New({.id = "layerElements", .image = "pauseLayer"});
   nerth.Button.New(BackButton("backElements", kBackButtonPos));
 }
@@ -130,6 +130,7 @@ void Elementos::Take(Pick& pick, std::string_view id, double flightTime, nerth::
   pick.element = id;
   pick.flying = true;
   nerth.Text.Set(pick.nameText, NameOf(id));
+  nerth.Object.ToFront(pick.nameText);  // A long name reaches over the back button.
   nerth.Move.Position(id, pick.pos, flightTime, [&pick, arrived = std::move(arrived)] {
     pick.flying = false;
     if (arrived) arrived();
@@ -159,6 +160,8 @@ void Elementos::Gain(std::string_view element) {
     nerth.Object.Cache(element);
     nerth.Position.Set(element, kOffScreenPos);
   }
+  // The last row of slots runs through the counter.
+  for (const char* id : {"elementText1", "elementText2", "elementTry"}) nerth.Object.ToFront(id);
   nerth.Info.Object(element)["id"] = var.myElements.size();
   nerth.Move.Position(element, SlotOf(element), kFlightTime);
 }

@@ -25,8 +25,8 @@ void Fuziveis::Loading() {
     definition.touch = true;
     nerth.Object.New(definition);
   }
-  nerth.Text.New(Label("infoFuziveis", "", kMessageSize, center));
-  nerth.Text.New(Label("initFusesTime", "", 60, center));
+  nerth.Text.New(Outlined(Label("infoFuziveis", "", 35, center)));
+  nerth.Text.New(Outlined(Label("initFusesTime", "", 50, center)));
 }
 
 void Fuziveis::Start() {

@@ -12,7 +12,6 @@
 namespace game {
 
 inline constexpr double kSecond = 1000;
-inline constexpr double kMessageSize = 35;
 inline constexpr double kMessageFadeTime = 1000;
 // How long a verdict stands before the puzzle moves on.
 inline constexpr double kVerdictTime = 2000;

@@ -19,6 +19,7 @@ TextRecord MakeText(Core& core, const TextDefinition& definition) {
       .originalPosition = definition.position,
       .scene = core.scenes.OrCurrent(definition.scene)};
   text.node->position = kHidePos;
+  text.node->outlined = definition.outlined;
   if (definition.color) text.SetColor(*definition.color, definition.alpha);
   return text;
 }

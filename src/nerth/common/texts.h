@@ -17,6 +17,7 @@ struct TextDefinition {
   Point position = kHidePos;
   std::optional<Color> color;
   std::optional<double> alpha;  // Counts only together with a colour.
+  bool outlined = false;
   std::string scene;
 };
 
