@@ -87,6 +87,18 @@ TEST_F(Drawing, ShapesHaveTheirFillStrokeAndCorners) {
   EXPECT_EQ(At({300, 200}), At({250, 200})) << "a join is painted once";
 }
 
+TEST_F(Drawing, AnOutlineSurroundsTheLettersOnBothSides) {
+  const auto field = engine.display.NewRectangle({2000, 2000});
+  field->paint.fill = kBlue;
+  const auto text = engine.display.NewText("I", std::string(kSystemFont), 100);
+  text->position = {100, 100};
+  text->outlined = true;
+  Shoot();
+  EXPECT_EQ(At({100, 100}), kWhite);
+  for (const int x : {92, 108}) EXPECT_EQ(At({x, 100}), kBlack) << x;
+  for (const int x : {84, 116}) EXPECT_EQ(At({x, 100}), kBlue) << x;
+}
+
 TEST_F(Drawing, ADamagedPictureIsNamedOnlyWhenItComesOnScreen) {
   const std::string flag = MakeFlag();
   std::filesystem::resize_file(flag, 60);
