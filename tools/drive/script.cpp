@@ -21,6 +21,7 @@ void Script::Run(std::istream& lines) {
       throw BadLine(fmt::format("line {}: {}", number, error.what()));
     }
   }
+  if (lines.bad()) throw std::runtime_error("cannot read the script");
 }
 
 Action Script::Parse(Words& words) {

@@ -1,0 +1,161 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/media_headers.h"
+#include "support/folders.h"
+
+namespace {
+
+using nlohmann::json;
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+
+std::vector<std::string> KeysOf(const json& object) {
+  std::vector<std::string> keys;
+  for (const auto& entry : object.items()) keys.push_back(entry.key());
+  return keys;
+}
+
+// Runs the real program, as an outside script would.
+class Drive : public testing::Test {
+ protected:
+  // Gives the exit status. The script is on standard input, and also in the file "script".
+  int Run(const std::string& script, const std::string& arguments = "") {
+    std::ofstream(folder.Path() / "script") << script;
+    const std::string command = fmt::format("cd '{}' && '{}' <script {} >output 2>errors",
+                                            folder.Path().string(), ORVINAL_DRIVE, arguments);
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  // What the script's `state` commands print. It must run without complaint.
+  json States(const std::string& script, const std::string& arguments = "") {
+    EXPECT_EQ(Run(script, arguments), 0);
+    EXPECT_EQ(Read("errors"), "");
+    json states = json::array();
+    std::ifstream output(folder.Path() / "output");
+    for (std::string line; std::getline(output, line);) {
+      if (line.starts_with('{')) states.push_back(json::parse(line));
+    }
+    return states;
+  }
+
+  std::string Read(const std::string& file) const {
+    std::ifstream stream(folder.Path() / file);
+    return {std::istreambuf_iterator<char>(stream), {}};
+  }
+
+  support::TemporaryFolder folder;
+};
+
+TEST_F(Drive, AStateHasTheAgreedShape) {
+  json states = States(R"(state
+    global level 3
+    load chefaoDog
+    state
+    frames 30
+    tap 300 200
+    state)");
+  json& menu = states[0];
+  EXPECT_THAT(KeysOf(menu), UnorderedElementsAre("scene", "paused", "global", "items", "bullets",
+                                                 "sounds", "alert"));
+  EXPECT_EQ(menu["scene"], "mainmenu");
+  EXPECT_THAT(KeysOf(menu["items"]["gameName"]),
+              UnorderedElementsAre("kind", "x", "y", "w", "h", "alpha", "text"));
+
+  json& fight = states[1];
+  EXPECT_EQ(fight["global"], R"({"world": 1, "level": 3, "part": 1, "totalGainedCoins": 0})"_json);
+  EXPECT_EQ(fight["items"]["shipDog"],
+            R"({"kind": "object", "x": 120, "y": 100, "w": 130, "h": 64, "frame": 1, "alpha": 1,
+                "placeholder": false, "body": {"w": 91, "h": 38.4}})"_json);
+  EXPECT_EQ(fight["items"]["bossBarDog"],
+            R"({"kind": "bar", "x": 370, "y": 20, "percent": 100})"_json);
+  EXPECT_FALSE(fight["items"].contains("gameName"));
+  EXPECT_EQ(fight["sounds"], R"([{"file": "sound-challenge.mp3", "volume": 0.75}])"_json);
+  EXPECT_THAT(KeysOf(states[2]["bullets"][0]), UnorderedElementsAre("name", "x", "y"));
+}
+
+TEST_F(Drive, TouchesReachTheGameAndAnAlertIsToldOnce) {
+  json states = States(R"(load options
+    tap 240 150
+    state
+    press 440 35
+    state
+    release 0 0
+    frames 20
+    state)");
+  EXPECT_EQ(states[0]["alert"], "Baby Mode turned on!");
+  EXPECT_EQ(states[1]["alert"], nullptr);
+  EXPECT_EQ(states[1]["items"]["backFromOptions"]["frame"], 2);
+  EXPECT_EQ(states[2]["scene"], "mainmenu");
+}
+
+TEST_F(Drive, TiltAndTheSimulatorsKnobSteer) {
+  const auto shipAfter = [this](const std::string& script, const std::string& arguments = "") {
+    return States("load chefaoDog\n" + script + "\nframes 5\nstate",
+                  arguments)[0]["items"]["shipDog"];
+  };
+  EXPECT_EQ(shipAfter("")["x"], 120);
+  EXPECT_EQ(shipAfter("")["y"], 100);
+  EXPECT_GT(shipAfter("tilt -0.5 -0.5")["x"], 120);
+
+  const std::string holdKnob = "frames 45\npress 240 160\n";
+  EXPECT_GT(shipAfter(holdKnob + "drag 480 160", "--simulator")["x"],
+            shipAfter(holdKnob, "--simulator")["x"]);
+}
+
+TEST_F(Drive, ParametersAndApplicationEventsReachTheScene) {
+  json states = States(R"(load endgame win=true note=hello
+    state
+    load codebreaker
+    event suspend
+    state)",
+                       "--developer");
+  EXPECT_EQ(states[0]["items"]["menuWin"]["x"], 240);
+  EXPECT_THAT(Read("output"), HasSubstr("[ note ] = 'hello'"));
+  EXPECT_EQ(states[1]["paused"], true);
+}
+
+TEST_F(Drive, AShotIsTwiceTheDevicesScreen) {
+  States("shot screen.png", "--device iphone script </dev/null");
+  const auto size = engine::ReadPictureSize(folder.Path() / "screen.png").value();
+  EXPECT_EQ(size.width, 960);
+  EXPECT_EQ(size.height, 640);
+}
+
+TEST_F(Drive, ProgressLastsOnlyInAGivenFolder) {
+  const auto switchFrameAfterRestart = [this](const std::string& arguments) {
+    States("load options\ntap 240 150", arguments);
+    return States("load options\nstate", arguments)[0]["items"]["switchBaby"]["frame"];
+  };
+  EXPECT_EQ(switchFrameAfterRestart("--data-dir saved"), 2);
+  EXPECT_EQ(switchFrameAfterRestart(""), 1);
+}
+
+TEST_F(Drive, ASeedRepeatsARun) {
+  const std::string script = "load fuziveis\nframes 30\nstate\nload chefaoDog\nframes 200\nstate";
+  const json run = States(script, "--seed 7");
+  EXPECT_EQ(States(script, "--seed 7"), run);
+  EXPECT_NE(States(script, "--seed 8"), run);
+}
+
+TEST_F(Drive, ABadLineEndsTheRunWithItsNumber) {
+  for (const char* line :
+       {"jump", "frames -1", "frames 1.5", "tap 1", "tilt 0 nan", "state now", "event exit",
+        "global lives 1", "load options win", "shot missing/screen.png"}) {
+    EXPECT_EQ(Run(fmt::format("frames 1\n\n{}\nstate\n", line)), 2) << line;
+    EXPECT_THAT(Read("errors"), HasSubstr("line 3")) << line;
+    EXPECT_THAT(Read("output"), testing::Not(HasSubstr("{"))) << line;
+  }
+}
+
+TEST_F(Drive, AScriptThatCannotBeReadIsAFailure) {
+  for (const char* script : {"missing", "."}) EXPECT_EQ(Run("", script), 1) << script;
+}
+
+}  // namespace
