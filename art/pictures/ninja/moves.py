@@ -38,7 +38,7 @@ def _dive(step):
 IDLE = [_idle(step, sink) for step, sink in enumerate((0, 3, 6))]
 FIRE = [_fire(step, kick) for step, kick in enumerate((0, 4, 2))]
 
-# The real bomb takes over at (0, 60) after the last pose.
+# The real bomb takes over at (0, 60) after the seventh pose; the last two follow through.
 THROW = (
     Pose(nod=-8, far=Reach(46, 134, "palm"), near=Reach(104, 152, "palm"),
          before=spark(88, 146, 11)),
@@ -57,11 +57,11 @@ THROW = (
          front_foot=(56, 230, 14), squint=1, flutter=1.8, held=bomb(120, 28),
          behind=swoosh(116, 92, 64, 280, 335)),
     Pose(hips=(106, 174), lean=-12, twist=1.1, far=Reach(84, 160), near=Reach(44, 92, "palm"),
-         front_foot=(54, ANKLE_Y, 0), squint=1, flutter=2.1, wind=-14, held=bomb(40, 62),
+         front_foot=(54, ANKLE_Y, 0), squint=1, flutter=2.1, wind=-14,
          behind=swoosh(100, 96, 70, 225, 300)),
     Pose(hips=(106, 178), lean=-16, twist=1.5, far=Reach(148, 150), near=Reach(32, 98, "palm"),
          front_foot=(54, ANKLE_Y, 0), back_foot=(160, 234, 18), squint=1, flutter=2.4, wind=-22,
-         behind=swoosh(90, 100, 76, 215, 275), before=bomb(22, 60)),
+         behind=swoosh(90, 100, 76, 215, 275)),
 )
 
 SUMMON = (

@@ -73,10 +73,15 @@ void BossFight::Cache() {
 
 void BossFight::Start() {
   nerth.Sound.Play(ChallengeMusic());
-  nerth.Position.Set(boss_.backdrop, nerth.Game.GetCenterPosition());
+  PlaceScenery(boss_.backdrop, nerth.Game.GetCenterPosition());
   fight.babyModeActive = nerth.Function.GetInfo(kBabyModeKey).has_value();
   nerth.Gravity.Set(false);
   bars_.ShowExtraLives();
+}
+
+void BossFight::PlaceScenery(std::string_view id, Point position) {
+  nerth.Position.Set(id, position);
+  nerth.Scale.Set(id, {1, nerth.Game.GetScreen().y / nerth.Object.GetSize(id).value().y});
 }
 
 void BossFight::Loop(double) {

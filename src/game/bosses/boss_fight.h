@@ -47,6 +47,8 @@ class BossFight : public Scene, private ActionScheduler::Performer {
   void CreateInterface();
   // For `Initialize`.
   void ResetFight(double bossHealth) { fight = {.bossHealth = bossHealth}; }
+  // For `Start`. Stretches the picture to the height of the screen, which is greater on a tablet.
+  void PlaceScenery(std::string_view id, Point position);
 
   // Each frame while the boss lives, after its action.
   virtual void StepBoss() = 0;

@@ -88,8 +88,8 @@ void ChefaoHead::Loading() {
 
 void ChefaoHead::Start() {
   BossFight::Start();
-  nerth.Position.Set("headEstacao1", {-179, 160});
-  nerth.Position.Set("headEstacao2", {370.5, 160});
+  PlaceScenery("headEstacao1", {-179, 160});
+  PlaceScenery("headEstacao2", {370.5, 160});
   if (nerth.Info.GetPlatform() == "Android") nerth.Position.Set(kHead, kAndroidShift, kRelative);
 
   var.enemyShipPos = At(kHead) + kGunShipOffset;

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace game {
 namespace {
@@ -25,7 +29,7 @@ struct Tactics {
 };
 
 constexpr Tactics kTactics[] = {
-    {"chefaoDog", "shipDog", "dog", {20, 262}},
+    {"chefaoDog", "shipDog", "dog", {260, 275}},
     {"chefaoHead", "shipHead", "head", {20, 180}},
     {"chefaoNinja", "shipNinja", "ninja", {20, 225}},
 };
@@ -43,6 +47,12 @@ struct Hazard {
   nerth::Size size;
   double cost;  // Of each frame in touch with it.
 };
+
+// A box or an asteroid hurts once and little, but a black hole can end the fight.
+double Danger(std::string_view id) {
+  if (id.starts_with("ninjaBlackHole")) return 8;
+  return id.starts_with("ninjaBox") || id.starts_with("ninjaAsteroid") ? 0.5 : 2;
+}
 
 // As much of an offset as the ship can fly in one frame.
 Point StepToward(Point offset) {
@@ -95,20 +105,22 @@ class Pilot {
       Point velocity = object.position - std::exchange(lastSeen_[id], object.position);
       if (engine::Length(velocity) > kJump) velocity = {};
       if (object.position.x < -200 || object.position.y < -200) continue;
-      const double cost = id.starts_with("ninjaBlackHole") ? 20 : 2;
-      hazards.push_back({object.position, velocity, object.physics->parameters.size, cost});
+      hazards.push_back({object.position, velocity, object.physics->parameters.size, Danger(id)});
     }
     return hazards;
   }
 
   double Cost(Point goal, const std::vector<Hazard>& hazards) const {
     constexpr nerth::Size kShipWithMargin{100, 48};
-    double cost = engine::Length(goal - tactics_.post) / 40;
+    constexpr double kCostOfStraying = 0.015;  // A pixel.
+    double cost = engine::Length(goal - tactics_.post) * kCostOfStraying;
     Point ship = play_.At(tactics_.ship);
     for (int frame = 1; frame <= kLookAhead; ++frame) {
       ship += StepToward(goal - ship);
       for (const Hazard& hazard : hazards) {
-        const Point gap = hazard.position + hazard.velocity * frame - ship;
+        const Point place = hazard.position + hazard.velocity * frame;
+        if (place.x < 0) continue;
+        const Point gap = place - ship;
         const nerth::Size reach = (hazard.size + kShipWithMargin) / 2;
         if (std::abs(gap.x) < reach.x && std::abs(gap.y) < reach.y) cost += hazard.cost;
       }
