@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 
 #include "game/challenges.h"
@@ -72,10 +71,9 @@ inline constexpr std::array<NinjaLevel, kLevelCount> kNinjaLevels{{
     {180, 7, 4, 2, 3, 0, 5, 90},
 }};
 
-// A level outside the table gets the nearest row.
 template <typename Row>
 constexpr Row LevelRow(const std::array<Row, kLevelCount>& table, int level) {
-  return table[std::clamp(level, 1, kLevelCount) - 1];
+  return table[LevelIndex(level)];
 }
 
 }  // namespace game
