@@ -44,8 +44,9 @@ nerth::GameConfiguration MakeConfiguration(const SceneContext& context) {
       .first = false,
       .screen = "Images/menu/background-ship.jpg",
       .file = "mainmenu",
-      .scenes = {"chefaoNinja", "chefaoHead", "chefaoDog", "elementos", "fuziveis", "codebreaker",
-                 "pre-challenge", "pontos", "levels", "endgame", "options"},
+      .scenes = {"gameplay", "chefaoNinja", "chefaoHead", "chefaoDog", "elementos", "fuziveis",
+                 "codebreaker", "pre-challenge", "pontos", "worlds", "levels", "endgame",
+                 "pre-gameplay", "options"},
       .advanced = nerth::AdvancedOptions{.accelerometer = 30},
       .ads = {{.type = "revmob", .key = ORVINAL_ADVERT_KEY}},
       .sounds =

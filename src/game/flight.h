@@ -24,6 +24,7 @@ Point BlackHolePull(Point ship, Point hole, double factor);
 class Swallow {
  public:
   bool HasBegun() const { return holingTime_ > 0; }
+  int Frames() const { return holingTime_; }
   // Advances by one frame. True once the ship has become too small to shrink any more.
   bool Step();
   // Puts an object at the hole, with this frame's turn and scale.

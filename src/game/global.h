@@ -19,6 +19,10 @@ struct Global : nerth::GlobalTable {
 
   // The share of the levels that is unlocked, in percent.
   std::function<double()> GetGameComplete;
+  // Leaves a course that has been won or lost.
+  std::function<void(bool win)> Load;
+  // The challenges that the campaign's courses lead to, by world and level.
+  std::function<nerth::Value()> GetGameInfo;
   // No scene defines it, so a `System` callback that calls it fails its probe and never runs.
   std::function<void(nerth::SystemEvent)> FullAds;
 };

@@ -13,6 +13,11 @@ inline nerth::SceneLoadRequest BackToMainMenu() {
   return {.scene = "mainmenu", .parameters = {{"playSound", false}}, .sound = true, .fade = true};
 }
 
+// From another menu, too.
+inline nerth::SceneLoadRequest ToLevelSelect() {
+  return {.scene = "levels", .sound = true, .fade = true};
+}
+
 inline nerth::SceneLoadRequest ToIntroOf(std::string_view challenge) {
   return {.scene = "pre-challenge", .parameters = {{"load", challenge}}, .fade = true};
 }

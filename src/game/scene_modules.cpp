@@ -3,6 +3,10 @@
 #include "game/bosses/chefao_dog.h"
 #include "game/bosses/chefao_head.h"
 #include "game/bosses/chefao_ninja.h"
+#include "game/campaign/choose_play.h"
+#include "game/campaign/gameplay.h"
+#include "game/campaign/pre_gameplay.h"
+#include "game/campaign/worlds.h"
 #include "game/menus/endgame.h"
 #include "game/menus/levels.h"
 #include "game/menus/mainmenu.h"
@@ -37,6 +41,10 @@ nerth::IdMap<nerth::Action> SceneModules(const SceneContext& context) {
       {"elementos", Module<Elementos>(context)},
       {"fuziveis", Module<Fuziveis>(context)},
       {"pontos", Module<Pontos>(context)},
+      {"worlds", Module<campaign::Worlds>(context)},
+      {"choose-play", Module<campaign::ChoosePlay>(context)},
+      {"pre-gameplay", Module<campaign::PreGameplay>(context)},
+      {"gameplay", Module<campaign::Gameplay>(context)},
   };
 }
 

@@ -1,5 +1,6 @@
 #include "game/menus/mainmenu.h"
 
+#include "game/routes.h"
 #include "game/widgets.h"
 
 namespace game {
@@ -59,7 +60,7 @@ void MainMenu::Button(std::string_view id, bool locked) {
   for (const Challenge& challenge : kChallenges) {
     if (id != ButtonId(challenge)) continue;
     global.world = challenge.world;
-    nerth.Scene.Load({.scene = "levels", .sound = true, .fade = true});
+    nerth.Scene.Load(ToLevelSelect());
   }
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/campaign/course_content.h"
+#include "game/scene.h"
+
+namespace game::campaign {
+
+// What gets its pictures in a course, besides the pause panel. Only these things scroll.
+nerth::Ids CacheList(CourseKey key, int shipLifes);
+
+}  // namespace game::campaign

@@ -1,0 +1,52 @@
+#include "game/campaign/courses/levels.h"
+
+namespace game::campaign {
+namespace {
+
+void Part1(Layout& lay) {
+  // The platform: over a snack machine and under a sign.
+  lay.OnFloor(kSnackMachine, 1300);
+  lay.FromCeiling(kTopSign, 1950);
+  lay.Coin({1950, 210});
+
+  // The first train. Coins lead up out of its way, and a shield forgives those who come too late.
+  lay.Shield({2900, 200});
+  lay.CoinTrail({3400, 150}, {3700, 90}, 2);
+  lay.Train(4100);
+  lay.OnFloor(kWreckedTrain, 5500);
+
+  // The next platform, and a dive under a black hole between its bench and its machine.
+  lay.OnFloor(kBench, 7200);
+  lay.Floating(kBlackHole, {7900, 100});
+  lay.Coin({7900, 225});
+  lay.OnFloor(kSodaMachine, 8500);
+  lay.Coin({9800, 200});
+  lay.EndAt(kMachine, 11495);
+}
+
+void Part2(Layout& lay) {
+  // The platform: over the machines, then between a sign and a bench.
+  lay.FloorRow(1500, {kSodaMachine, kSnackMachine});
+  lay.Gate(2200, kTopSign, kBench);
+  lay.Coin({2200, 155});
+
+  // The tunnel: under a black hole and up over a wreck, then down to the button.
+  lay.Floating(kBlackHole, {3150, 95});
+  lay.Coin({3150, 220});
+  lay.OnFloor(kWreckedTrain, 3900);
+  lay.CoinTrail({4350, 130}, {4550, 200}, 2);
+  lay.Bomb(4800, kWallMetro, 5500);
+
+  // The next platform, with a shield for the slalom that ends it.
+  lay.Shield({6300, 100});
+  lay.OnFloor(kBench, 7100);
+  lay.Slalom(8100, 550, kLow, {kSnackMachine, kBlackHole, kSodaMachine});
+  lay.Coin({9900, 220});
+  lay.EndAt(kNinjaStatic, 11474.5);
+}
+
+}  // namespace
+
+const Level kMetro2{Part1, Part2};
+
+}  // namespace game::campaign
