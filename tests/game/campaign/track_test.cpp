@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "campaign/course_play.h"
 #include "game/campaign/cache_list.h"
 
@@ -80,6 +82,22 @@ TEST_F(CourseTrack, CopiesComeABucketAheadAndGoThreeBehind) {
   Frames(1);
   EXPECT_FALSE(nerth.Info.Exists("tutSmall#P1"));
   EXPECT_TRUE(nerth.Info.Exists("tutBig#P1"));
+}
+
+TEST_F(CourseTrack, AnAsteroidKeepsItsSpinAndABlackHoleTurnsBackward) {
+  Watch({kSpace, 4, 1});
+  const std::string asteroid = nerth.Prefab.Spawn("asteroid2", Point{900, 100}).value();
+  const std::string hole = nerth.Prefab.Spawn("blackHole", Point{900, 250}).value();
+  const auto turn = [&](const std::string& id) {
+    const double before = nerth.Rotation.Get(id).value();
+    Frames(1);
+    return std::remainder(nerth.Rotation.Get(id).value() - before, 360);
+  };
+  const double spin = turn(asteroid);
+  EXPECT_THAT(std::abs(spin), testing::AnyOf(3, 4, 5));
+  EXPECT_EQ(turn(hole), -10);
+  Frames(300);
+  EXPECT_EQ(turn(asteroid), spin);
 }
 
 TEST_F(CourseTrack, CodebreakerCoursesShowTheirCodeSorted) {

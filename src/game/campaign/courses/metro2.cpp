@@ -13,14 +13,14 @@ void Part1(Layout& lay) {
   lay.Shield({2900, 200});
   lay.CoinTrail({3400, 150}, {3700, 90}, 2);
   lay.Train(4100);
-  lay.OnFloor(kWreckedTrain, 5500);
+  lay.OnFloor(kWreckedTrain, 5050);
 
   // The next platform, and a dive under a black hole between its bench and its machine.
-  lay.OnFloor(kBench, 7200);
-  lay.Floating(kBlackHole, {7900, 100});
-  lay.Coin({7900, 225});
-  lay.OnFloor(kSodaMachine, 8500);
-  lay.Coin({9800, 200});
+  lay.OnFloor(kBench, 6300);
+  lay.Floating(kBlackHole, {6850, 100});
+  lay.Coin({6850, 225});
+  lay.OnFloor(kSodaMachine, 7400);
+  lay.Coin({9000, 200});
   lay.EndAt(kMachine, 11495);
 }
 
@@ -37,11 +37,11 @@ void Part2(Layout& lay) {
   lay.CoinTrail({4350, 130}, {4550, 200}, 2);
   lay.Bomb(4800, kWallMetro, 5500);
 
-  // The next platform, with a shield for the slalom that ends it.
-  lay.Shield({6300, 100});
-  lay.OnFloor(kBench, 7100);
-  lay.Slalom(8100, 550, kLow, {kSnackMachine, kBlackHole, kSodaMachine});
-  lay.Coin({9900, 220});
+  // The next platform: a shield above a bench, then a slalom that runs to its far end.
+  lay.OnFloor(kBench, 6100);
+  lay.Shield({6100, 110});
+  lay.Slalom(6500, 450, kLow, {kSnackMachine, kBlackHole, kSodaMachine});
+  lay.Coin({8800, 220});
   lay.EndAt(kNinjaStatic, 11474.5);
 }
 
