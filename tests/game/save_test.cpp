@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "game/routes.h"
+#include "play.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr char kSaveFile[] = "Orvinal.NerthAPI";
+
+std::string Contents(const std::filesystem::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+void WinFirstLevel(Play& play) {
+  play.Enter("chefaoDog", 1);
+  play.nerth.Scene.Load(ToResult(true));
+  ASSERT_TRUE(play.WaitFor("endgame"));
+  EXPECT_EQ(play.nerth.Button.IsUnlocked("level2world1"), true);
+}
+
+std::vector<std::string> TakeErrors(Play& play) {
+  return std::exchange(play.device.Recorded().errors, {});
+}
+
+// Saves one count after another in a child process, and kills that at some moment. Gives the last
+// count whose save the child saw through.
+int SaveUntilKilled(Play& play, int count, std::chrono::microseconds delay) {
+  int channel[2];
+  if (pipe(channel) != 0) throw std::runtime_error("no pipe");
+  const pid_t child = fork();
+  if (child < 0) throw std::runtime_error("no child process");
+  if (child == 0) {
+    close(channel[0]);
+    while (write(channel[1], &count, sizeof count) > 0) {
+      play.nerth.Function.SetInfo("count", ++count);
+    }
+    _exit(1);
+  }
+
+  close(channel[1]);
+  const auto readCount = [&] { return read(channel[0], &count, sizeof count) > 0; };
+  readCount();
+  std::this_thread::sleep_for(delay);
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  while (readCount()) continue;
+  close(channel[0]);
+  return count;
+}
+
+TEST(Progress, AKillInMidSaveLeavesTheOldFileOrTheNew) {
+  const engine::TemporaryFolder documents;
+  Play play({.documents = documents.Path()});
+  WinFirstLevel(play);
+  int count = 0;
+  play.nerth.Function.SetInfo("count", count);
+
+  engine::Random random(1);
+  for (int kills = 0; kills < 200; ++kills) {
+    const int done =
+        SaveUntilKilled(play, count, std::chrono::microseconds(random.Between(0, 4000)));
+    const auto saved = nerth::Value::parse(Contents(documents.Path() / kSaveFile));
+    count = saved.at("count").get<int>();
+    ASSERT_THAT(count, testing::AnyOf(done, done + 1));
+    ASSERT_EQ(saved.at("button").at("level2world1"), true);
+  }
+  EXPECT_GT(count, 0);
+}
+
+TEST(Progress, ADamagedFileIsKeptAsideAndTheGamePlays) {
+  std::string noise;
+  for (engine::Random random(1); noise.size() < 4096;) noise += char(random.Between(0, 255));
+  const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
+
+  for (const std::string& damaged : {std::string(R"({"button":{"level2wor)"), std::string(), noise,
+                                     R"({"button":)" + deep + "}", std::string("[true]")}) {
+    SCOPED_TRACE(damaged.substr(0, 20));
+    const engine::TemporaryFolder documents;
+    std::ofstream(documents.Path() / kSaveFile, std::ios::binary) << damaged;
+    Play play({.documents = documents.Path()});
+    EXPECT_THAT(TakeErrors(play), ElementsAre(HasSubstr("Orvinal.NerthAPI.damaged")));
+    WinFirstLevel(play);
+    EXPECT_TRUE(Contents(documents.Path() / "Orvinal.NerthAPI.damaged") == damaged);
+  }
+}
+
+TEST(Progress, ValuesOfTheWrongTypeUnlockNothing) {
+  for (const char* saved : {R"({"button":7,"BabyModeActived":[1],"Shield":{},"Turbo":"x"})",
+                            R"({"button":["level5world1"],"KidsModeActived":null})",
+                            R"({"button":{"level5world1":"true","menuBg":true,"nobody":true}})"}) {
+    SCOPED_TRACE(saved);
+    const engine::TemporaryFolder documents;
+    std::ofstream(documents.Path() / kSaveFile) << saved;
+    Play play({.documents = documents.Path()});
+    EXPECT_EQ(play.nerth.Bar.Get("completeBar"), 0);
+    for (const char* scene : {"options", "gameplay"}) {
+      ASSERT_TRUE(play.nerth.Scene.Load(scene));
+      play.Frames(5);
+    }
+    WinFirstLevel(play);
+  }
+}
+
+TEST(Progress, AFolderThatCannotBeWrittenIsReportedAndTheGamePlays) {
+  // Not even root can make a folder inside a device file.
+  Play play({.documents = "/dev/null/orvinal"});
+  TakeErrors(play);
+  WinFirstLevel(play);
+  EXPECT_THAT(TakeErrors(play), ElementsAre(HasSubstr("could not be saved")));
+}
+
+}  // namespace
+}  // namespace game

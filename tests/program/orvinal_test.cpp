@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "desktop.h"
+#include "process.h"
+
+namespace program {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr char kProgram[] = "'" BUILD_FOLDER "/orvinal'";
+constexpr char kNoDisplay[] = "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR";
+// SDL would join the desktop's message bus, whose library leaks.
+constexpr char kNoMessageBus[] = "DBUS_SESSION_BUS_ADDRESS=disabled:";
+
+// The software renderer draws the same on every machine.
+std::string InWindow(const Desktop& desktop, const std::string& program) {
+  return fmt::format(
+      "env DISPLAY={} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software "
+      "SDL_FRAMEBUFFER_ACCELERATION=0 {} {} --developer --data-dir saves",
+      desktop.Name(), kNoMessageBus, program);
+}
+
+bool HasEntered(const Process& game, std::string_view scene) {
+  return game.HasSaid(fmt::format("Scene '{}' is loaded", scene));
+}
+
+// In the Dog's hall nothing else is green.
+std::optional<engine::Vec2> FindPilot(Desktop& desktop) {
+  const auto skin = desktop.FindPixels(
+      [](engine::Color color) { return color.green > 170 && color.red < 150 && color.blue < 100; });
+  return skin.empty() ? std::nullopt : std::optional(skin[skin.size() / 2]);
+}
+
+long BossBarArea(Desktop& desktop) {
+  const auto red = desktop.FindPixels([](engine::Color color) {
+    return color == engine::Color{255, 0, 0};
+  });
+  return std::ranges::count_if(red, [](engine::Vec2 at) { return at.x > 260 && at.y < 30; });
+}
+
+TEST(Program, PlaysInAWindowWithMouseAndKeysAndClosesCleanly) {
+  Desktop desktop;
+  Process game(InWindow(desktop, kProgram));
+  ASSERT_TRUE(Eventually([&] { return HasEntered(game, "mainmenu"); })) << game.Output();
+
+  // A click during a fade is lost, so each is repeated until it tells.
+  const std::pair<engine::Vec2, std::string_view> road[] = {
+      {{120, 85}, "levels"}, {{54, 100}, "pre-challenge"}, {{440, 280}, "chefaoDog"}};
+  for (const auto& step : road) {
+    ASSERT_TRUE(Eventually([&] {
+      if (!HasEntered(game, step.second)) desktop.Click(step.first);
+      return HasEntered(game, step.second);
+    })) << step.second;
+  }
+  long fullBar = 0;
+  ASSERT_TRUE(Eventually([&] { return (fullBar = BossBarArea(desktop)) > 0; }));
+  const engine::Vec2 start = FindPilot(desktop).value();
+
+  const auto steer = [&](const char* key, engine::Vec2 direction) {
+    desktop.SetKey(key, true);
+    EXPECT_TRUE(Eventually([&] {
+      const engine::Vec2 gain = (FindPilot(desktop).value_or(start) - start) * direction;
+      return gain.x + gain.y > 40;
+    })) << key;
+    desktop.SetKey(key, false);
+  };
+  steer("Left", {-1, 0});
+  steer("s", {0, 1});
+
+  EXPECT_TRUE(Eventually([&] {
+    desktop.Click({100, 300});
+    return BossBarArea(desktop) < fullBar * 9 / 10;
+  }));
+  desktop.CloseWindow();
+  EXPECT_EQ(game.WaitForExit(), 0) << game.Output();
+}
+
+TEST(Program, RunsFromWhereverItIsInstalled) {
+  const support::TemporaryFolder folder;
+  const std::string prefix = folder.Path() / "my games";
+  Process install(
+      fmt::format("'{}' --install '{}' --prefix '{}'", CMAKE_PROGRAM, BUILD_FOLDER, prefix));
+  ASSERT_EQ(install.WaitForExit(), 0) << install.Output();
+
+  std::ifstream entry(prefix + "/share/applications/orvinal.desktop");
+  EXPECT_THAT(std::string(std::istreambuf_iterator<char>(entry), {}),
+              HasSubstr(fmt::format("Exec=\"{}/bin/orvinal\"", prefix)));
+
+  const Desktop desktop;
+  const Process game(InWindow(desktop, fmt::format("'{}/bin/orvinal'", prefix)));
+  EXPECT_TRUE(Eventually([&] { return HasEntered(game, "mainmenu"); })) << game.Output();
+  EXPECT_FALSE(game.HasSaid("Cannot") || game.HasSaid("Failed")) << game.Output();
+}
+
+TEST(Program, AnswersOrSaysWhatIsWrongWithoutADisplay) {
+  const struct {
+    const char* arguments;
+    bool succeeds;
+    const char* says;
+  } cases[] = {
+      {"--help", true, "--data-dir"},
+      {"--version", true, "Orvinal 1.0"},
+      {"--device toaster", false, "kindle-fire"},
+      {"--fullscreen", false, "--simulator"},
+      {"--data-dir saves", false, "display"},
+  };
+  for (const auto& [arguments, succeeds, says] : cases) {
+    Process game(fmt::format("{} {} {} {}", kNoDisplay, kNoMessageBus, kProgram, arguments));
+    EXPECT_EQ(game.WaitForExit().value() == 0, succeeds) << arguments;
+    EXPECT_THAT(game.Output(), HasSubstr(says));
+  }
+}
+
+}  // namespace
+}  // namespace program
