@@ -13,14 +13,16 @@ void Part1(Layout& lay) {
   lay.Shield({2900, 200});
   lay.CoinTrail({3400, 150}, {3700, 90}, 2);
   lay.Train(4100);
-  lay.OnFloor(kWreckedTrain, 5050);
 
   // The next platform, and a dive under a black hole between its bench and its machine.
   lay.OnFloor(kBench, 6300);
   lay.Floating(kBlackHole, {6850, 100});
   lay.Coin({6850, 225});
   lay.OnFloor(kSodaMachine, 7400);
-  lay.Coin({9000, 200});
+
+  // A coin tempts the ship down just before a wreck.
+  lay.Coin({9000, 220});
+  lay.OnFloor(kWreckedTrain, 9700);
   lay.EndAt(kMachine, 11495);
 }
 
@@ -30,18 +32,20 @@ void Part2(Layout& lay) {
   lay.Gate(2200, kTopSign, kBench);
   lay.Coin({2200, 155});
 
-  // The tunnel: under a black hole and up over a wreck, then down to the button.
-  lay.Floating(kBlackHole, {3150, 95});
-  lay.Coin({3150, 220});
-  lay.OnFloor(kWreckedTrain, 3900);
-  lay.CoinTrail({4350, 130}, {4550, 200}, 2);
-  lay.Bomb(4800, kWallMetro, 5500);
+  // The tunnel: coins lead down to the button.
+  lay.CoinTrail({3200, 110}, {3600, 200}, 2);
+  lay.Bomb(3900, kWallMetro, 4700);
 
   // The next platform: a shield above a bench, then a slalom that runs to its far end.
   lay.OnFloor(kBench, 6100);
   lay.Shield({6100, 110});
   lay.Slalom(6500, 450, kLow, {kSnackMachine, kBlackHole, kSodaMachine});
-  lay.Coin({8800, 220});
+
+  // The last tunnel: under a black hole and up over a wreck.
+  lay.Floating(kBlackHole, {8900, 95});
+  lay.Coin({8900, 220});
+  lay.OnFloor(kWreckedTrain, 9650);
+  lay.Coin({10300, 200});
   lay.EndAt(kNinjaStatic, 11474.5);
 }
 
