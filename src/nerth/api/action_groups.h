@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +7,7 @@
 #include "nerth/api/framework_state.h"
 #include "nerth/common/action_table.h"
 #include "nerth/common/repeat_timers.h"
+#include "nerth/common/service_groups.h"
 
 // Moves, fades and waits take their times in milliseconds and count them in frames. They belong to
 // the current scene, stand still while it is away, and are dropped when it is entered again. Their
@@ -17,20 +16,13 @@
 namespace nerth {
 
 // Moves go on while the game is paused.
-class MoveGroup {
+class MoveGroup : public MoveOperations {
  public:
-  explicit MoveGroup(Moves& moves) : moves_(moves) {}
+  using MoveOperations::MoveOperations;
 
-  void Position(std::string_view id, Point target, double time = kDefaultActionTime,
-                Action done = {}) {
-    moves_.Start(id, target, time, std::move(done));
-  }
   void Stop(std::string_view id) { moves_.SetPaused(id, true); }
   void Play(std::string_view id) { moves_.SetPaused(id, false); }
   void Cancel(std::string_view id) { moves_.Cancel(id); }
-
- private:
-  Moves& moves_;
 };
 
 // Fades objects and texts, also while the game is paused. Only an object's can be cancelled.
@@ -91,9 +83,9 @@ class WaitGroup {
   ActionTable<TimerKey, WaitEntry> table_;
 };
 
-class RegisterGroup {
+class RegisterGroup : public RepeatTimers {
  public:
-  RegisterGroup(Core& core, WaitGroup& waits) : waits_(waits), timers_(core) {}
+  RegisterGroup(Core& core, WaitGroup& waits) : RepeatTimers(core), waits_(waits) {}
 
   // A waiting call that is made `times` times.
   void Loop(double time, Action function, int times = 1) {
@@ -103,15 +95,8 @@ class RegisterGroup {
     waits_.Add(std::move(key), time, std::move(function), times);
   }
 
-  // Repeats on the engine's timer, and nothing stops it.
-  void Timer(double time, std::function<bool()> function,
-             std::optional<TimerKey> key = std::nullopt) {
-    timers_.Add(time, std::move(function), std::move(key));
-  }
-
  private:
   WaitGroup& waits_;
-  RepeatTimers timers_;
 };
 
 }  // namespace nerth

@@ -1,28 +1,12 @@
 #include "nerth/api/ads_group.h"
 
-#include <algorithm>
-
-#include "nerth/common/strings.h"
-
 namespace nerth {
 namespace {
 
-struct BannerPlace {
-  std::string_view device;
-  Point landscape;
-  Point portrait;
-};
-
-constexpr BannerPlace kBannerPlaces[] = {
-    {"iPhone", {0, 270}, {0, 430}},
-    {"iPad", {0, 708}, {0, 964}},
-    {"Android", {-43, 270}, {0, 450}},
-    {"KindleFire", {-33, 270}, {10, 450}},
-};
-
-bool HasKnownType(const AdEntry& entry) {
-  const std::string type = LowerCase(entry.type);
-  return type == "inmob" || type == "inneractive" || type == "revmob";
+Point BannerPositionOf(const GameConfiguration& config) {
+  constexpr Point kKindleShift{10, 0};
+  if (config.device != "KindleFire") return BannerPosition(*config.device, config.IsLandscape());
+  return BannerPosition("Android", config.IsLandscape()) + kKindleShift;
 }
 
 // Adverts are never worth stopping the game for.
@@ -64,29 +48,19 @@ void AdsGroup::Remove() {
 }
 
 void AdsGroup::SetUp() {
-  const std::vector<AdEntry>& entries = core_.config.ads;
-  if (removed_ || entries.empty()) return;
-  if (std::ranges::any_of(entries, HasKnownType)) {
-    for (const AdEntry& entry : entries) IgnoringFailure([&] { SetUp(entry); });
-  }
-  core_.log("Default system 'Advertisement' is already inserted!");
+  if (removed_) return;
+  SetUpAdEntries(core_, "revmob",
+                 [this](const AdEntry& entry) { IgnoringFailure([&] { SetUp(entry); }); });
 }
 
 void AdsGroup::SetUp(const AdEntry& entry) {
-  if (!CheckAdIsForDevice(core_, entry)) return;
   if (entry.type == "revmob") revMobKey_ = entry.key;
   if (entry.type != "inneractive") return;
   if (core_.config.simulator) {
-    testAdvert_.emplace(core_, BannerPosition());
+    testAdvert_.emplace(core_, BannerPositionOf(core_.config));
   } else {
-    ShowLibraryBanner(core_, entry, BannerPosition());
+    ShowLibraryBanner(core_, entry, BannerPositionOf(core_.config));
   }
-}
-
-Point AdsGroup::BannerPosition() const {
-  const BannerPlace& place =
-      *std::ranges::find(kBannerPlaces, *core_.config.device, &BannerPlace::device);
-  return core_.config.IsLandscape() ? place.landscape : place.portrait;
 }
 
 std::optional<engine::AdvertClient::Keys> AdsGroup::KeysFor(std::string_view operation) const {

@@ -27,7 +27,6 @@ class AdsGroup {
 
   void SetUp();
   void SetUp(const AdEntry& entry);
-  Point BannerPosition() const;
   // Nothing, with a log line that names the operation, if the client is not set up.
   std::optional<engine::AdvertClient::Keys> KeysFor(std::string_view operation) const;
 

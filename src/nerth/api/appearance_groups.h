@@ -4,58 +4,47 @@
 #include <string_view>
 
 #include "nerth/api/framework_state.h"
+#include "nerth/common/item_operations.h"
 
 namespace nerth {
 
-// The opacity of objects, lines and texts, from 0 to 1.
-class AlphaGroup {
+// Texts have an opacity too, but no `Reset`.
+class AlphaGroup : public AlphaOperations {
  public:
-  explicit AlphaGroup(FrameworkState& state) : state_(state) {}
+  using AlphaOperations::AlphaOperations;
 
-  std::optional<double> Get(std::string_view id) const;
-  // With `keep`, an object has this opacity again at each entry of its scene.
-  void Set(std::string_view id, double alpha, bool keep = false);
-  // Not for texts.
-  void Reset(std::string_view id);
+  std::optional<double> Get(std::string_view id) const {
+    const TextRecord* text = TextOf(id);
+    return text ? text->opacity.Value() : AlphaOperations::Get(id);
+  }
+  void Set(std::string_view id, double alpha, bool keep = false) {
+    if (TextRecord* text = TextOf(id)) return text->SetAlpha(alpha);
+    AlphaOperations::Set(id, alpha, keep);
+  }
 
  private:
-  FrameworkState& state_;
+  TextRecord* TextOf(std::string_view id) const {
+    return state_.NamesObjectOrLine(id) ? nullptr : Find(state_.texts, id);
+  }
 };
 
-class ScaleGroup {
+class ScaleGroup : public ScaleOperations {
  public:
-  explicit ScaleGroup(FrameworkState& state) : state_(state) {}
+  using ScaleOperations::ScaleOperations;
 
-  std::optional<Size> Get(std::string_view id) const {
-    return state_.core.ReadObject(id, &ObjectRecord::scale);
-  }
-  // Rebuilds the object's body, which ends its contacts.
-  void Set(std::string_view id, Size scale);
+  using ScaleOperations::Set;
   void Set(std::string_view id, double scale) { Set(id, {scale, scale}); }
-
- private:
-  FrameworkState& state_;
-};
-
-class AnimationGroup {
- public:
-  explicit AnimationGroup(Animations& animations) : animations_(animations) {}
-
-  void New(std::string_view id, const AnimationDefinitions& definitions, bool isEffect = false) {
-    animations_.Define(id, definitions, isEffect);
-  }
-  void Set(std::string_view id, std::string_view name) { animations_.Set(id, name); }
-
- private:
-  Animations& animations_;
 };
 
 class EffectGroup {
  public:
   explicit EffectGroup(FrameworkState& state) : state_(state) {}
 
-  // Plays an idle copy of a configured effect once. With all copies busy, nothing happens.
-  void Create(std::string_view name, Point position = kHidePos);
+  // Plays an idle copy of a configured effect once, in front. With all copies busy, nothing
+  // happens.
+  void Create(std::string_view name, Point position = kHidePos) {
+    if (ObjectRecord* copy = PlayEffect(state_, name, position)) copy->RaiseFrames();
+  }
 
  private:
   FrameworkState& state_;

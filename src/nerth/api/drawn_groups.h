@@ -5,34 +5,29 @@
 #include <string_view>
 
 #include "nerth/api/framework_state.h"
-#include "nerth/common/strings.h"
+#include "nerth/common/drawn_operations.h"
 
 namespace nerth {
 
-class TextGroup {
+class TextGroup : public TextOperations {
  public:
-  explicit TextGroup(FrameworkState& state) : state_(state) {}
+  explicit TextGroup(FrameworkState& state) : TextOperations(state), state_(state) {}
 
   // Only while a scene's `Loading` runs.
   void New(const TextDefinition& definition);
   void Remove(std::string_view id) { Erase(state_.texts, id); }
 
-  void SetText(std::string_view id, std::string_view text);
-  void SetText(std::string_view id, double number) { SetText(id, NumberText(number)); }
-  void Set(std::string_view id, const auto& value) { SetText(id, value); }
   std::optional<std::string> GetText(std::string_view id) const;
   std::optional<std::string> Get(std::string_view id) const { return GetText(id); }
-
-  void Color(std::string_view id, nerth::Color color, std::optional<double> alpha = std::nullopt);
   void Size(std::string_view id, double size);
 
  private:
   FrameworkState& state_;
 };
 
-class LineGroup : public LineEditor {
+class LineGroup : public LineOperations {
  public:
-  explicit LineGroup(FrameworkState& state) : LineEditor(state.core, state.lines), state_(state) {}
+  explicit LineGroup(FrameworkState& state) : LineOperations(state), state_(state) {}
 
   // Only while a scene's `Loading` runs.
   void New(const LineDefinition& definition);
@@ -42,17 +37,13 @@ class LineGroup : public LineEditor {
   FrameworkState& state_;
 };
 
-// Bars show 0 to 100 percent.
-class BarGroup {
+class BarGroup : public BarOperations {
  public:
-  explicit BarGroup(FrameworkState& state) : state_(state) {}
+  explicit BarGroup(FrameworkState& state) : BarOperations(state), state_(state) {}
 
   // At any time; the bar belongs to the current scene.
   void New(const BarDefinition& definition);
   void Remove(std::string_view id) { Erase(state_.bars, id); }
-
-  void Set(std::string_view id, double percent);
-  std::optional<double> Get(std::string_view id) const;
 
  private:
   FrameworkState& state_;

@@ -16,34 +16,20 @@ std::pair<SystemEvent, std::string_view> Translate(engine::ApplicationEvent even
 }  // namespace
 
 Listeners::Listeners(NerthAPI& nerth, FrameworkState& state)
-    : nerth_(nerth), state_(state), core_(state.core) {
-  engine::Engine& engine = core_.engine;
-  Keep(engine.onApplication.Listen(std::bind_front(&Listeners::onSystem, this)), "System", "!");
-  Keep(engine.onTouch.Listen(std::bind_front(&Listeners::onTouch, this)), "Touch", "..");
-  core_.log("Default system 'Movement' is already inserted..");
-  ListenToFrames();
-  const auto onButton = [this](const engine::Touch& touch) {
-    state_.buttonTouches.onButton(touch);
-  };
-  Keep(engine.onTouch.Listen(onButton), "Button", "..");
-  state_.tilt.Listen(core_.config.Advanced().accelerometer);
-  Keep(engine.physics.onContact.Listen(std::bind_front(&Listeners::onCollider, this)), "Collider",
+    : ListenerSet(state), nerth_(nerth), state_(state), core_(state.core) {
+  Keep(core_.engine.onApplication.Listen(std::bind_front(&Listeners::onSystem, this)), "System",
        "!");
+  ListenToTouchesAndMovement();
+  ListenToLoop();
+  ListenToFrames("Movimentation", [this] { state_.moves.onMovimentation(); });
+  ListenToFrames("Transition", [this] { nerth_.Transition.onTransition(); });
+  ListenToFrames("Collision", [this] { state_.contacts.onCollision(state_.bodies); });
+  ListenToFrames("Animation", [this] { state_.animations.onAnimation(state_.time.Delay()); });
+  ListenToFrames("Timer", [this] { onTimer(); });
+  ListenToButtons();
+  state_.tilt.Listen(core_.config.Advanced().accelerometer);
+  ListenToContacts(std::bind_front(&Listeners::onCollider, this));
   if (!core_.config.simulator) ListenToDevice();
-}
-
-void Listeners::ListenToFrames() {
-  const std::pair<std::string_view, Action> steps[] = {
-      {"Loop", [this] { onLoop(); }},
-      {"Movimentation", [this] { state_.moves.onMovimentation(); }},
-      {"Transition", [this] { nerth_.Transition.onTransition(); }},
-      {"Collision", [this] { onCollision(); }},
-      {"Animation", [this] { state_.animations.onAnimation(state_.time.Delay()); }},
-      {"Timer", [this] { onTimer(); }},
-  };
-  for (const auto& [system, action] : steps) {
-    Keep(core_.engine.onFrame.Listen([step = action](double) { step(); }), system, "..");
-  }
 }
 
 void Listeners::ListenToDevice() {
@@ -55,12 +41,6 @@ void Listeners::ListenToDevice() {
   }
 }
 
-void Listeners::Keep(engine::Subscription listener, std::string_view system,
-                     std::string_view ending) {
-  listeners_.push_back(std::move(listener));
-  core_.log("Default system '{}' is already inserted{}", system, ending);
-}
-
 void Listeners::onSystem(engine::ApplicationEvent event) {
   const auto [kind, name] = Translate(event);
   core_.dispatcher.Send(
@@ -68,28 +48,9 @@ void Listeners::onSystem(engine::ApplicationEvent event) {
       fmt::format(": {}", name));
 }
 
-void Listeners::onTouch(const engine::Touch& touch) {
-  state_.objectTouches.SendMovement(touch);
-  state_.objectTouches.SendTouch(touch);
-}
-
-void Listeners::onLoop() {
-  core_.dispatcher.Send(Callback::kLoop,
-                        [this](SceneEvent& scene) { scene.Loop(state_.time.Delay()); });
-}
-
-void Listeners::onCollision() {
-  state_.bodies.SyncCurrentScene();
-  state_.contacts.TellStaying();
-}
-
 void Listeners::onTimer() {
   state_.gameTime = state_.time.Total();
-  if (core_.config.Advanced().fps) {
-    state_.fps.CountFrame(state_.gameTime, [this](int frames) {
-      if (frames > 1) nerth_.Function.SetFPS(frames - 1);
-    });
-  }
+  if (core_.config.Advanced().fps) state_.fps.CountFrame(state_.gameTime, /*uncounted=*/1);
   if (!nerth_.Pause.Get()) nerth_.Wait.Step();
 }
 

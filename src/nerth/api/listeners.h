@@ -1,30 +1,21 @@
 #pragma once
 
-#include <functional>
-#include <string_view>
-#include <vector>
-
 #include "nerth/api/framework_state.h"
+#include "nerth/common/listener_set.h"
 
 namespace nerth {
 
 class NerthAPI;
 
-// Turns the engine's events into the current scene's callbacks and the framework's own steps. The
-// order in which the listeners are registered is the order of the work in a frame.
-class Listeners {
+// Turns the engine's events into the current scene's callbacks and the framework's own steps.
+class Listeners : private ListenerSet {
  public:
   Listeners(NerthAPI& nerth, FrameworkState& state);
 
  private:
-  void ListenToFrames();
   void ListenToDevice();
-  void Keep(engine::Subscription listener, std::string_view system, std::string_view ending);
 
   void onSystem(engine::ApplicationEvent event);
-  void onTouch(const engine::Touch& touch);
-  void onLoop();
-  void onCollision();
   void onTimer();
   void onCollider(const engine::Contact& contact);
   void onKeyPress(const engine::Key& key);
@@ -33,7 +24,6 @@ class Listeners {
   NerthAPI& nerth_;
   FrameworkState& state_;
   Core& core_;
-  std::vector<engine::Subscription> listeners_;
 };
 
 }  // namespace nerth

@@ -9,9 +9,9 @@
 #include "nerth/api/ads_group.h"
 #include "nerth/api/appearance_groups.h"
 #include "nerth/api/button_group.h"
+#include "nerth/api/developer_overlays.h"
 #include "nerth/api/drawn_groups.h"
 #include "nerth/api/framework_state.h"
-#include "nerth/api/function_group.h"
 #include "nerth/api/game_group.h"
 #include "nerth/api/info_group.h"
 #include "nerth/api/object_group.h"
@@ -24,6 +24,7 @@
 #include "nerth/api/utility_groups.h"
 #include "nerth/common/achievements_group.h"
 #include "nerth/common/frame_group.h"
+#include "nerth/common/function_group.h"
 #include "nerth/common/gravity_group.h"
 #include "nerth/common/rotation_group.h"
 #include "nerth/common/switch.h"
@@ -96,7 +97,7 @@ class NerthAPI {
   PauseGroup Pause{state_.core};
   EventGroup Event{state_.objectTouches};
 
-  FunctionGroup Function{state_, overlays_};
+  FunctionGroup Function{state_};
   SoundGroup Sound{state_.core, state_.sounds};
   AlertGroup Alert{state_.core};
   AdsGroup Ads{state_.core};

@@ -1,5 +1,7 @@
 #include "nerth/api/pause_group.h"
 
+#include "nerth/api/scene_event.h"
+
 namespace nerth {
 
 bool PauseGroup::Set(bool paused) {

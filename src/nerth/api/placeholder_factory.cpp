@@ -4,6 +4,11 @@
 
 namespace nerth {
 
+bool PlaceholderFactory::AddImage(const std::string& name, const ImageRecord& image) {
+  state_.images[name] = image;
+  return true;
+}
+
 std::optional<Size> PlaceholderFactory::ImageSize(std::string_view image) const {
   const ImageRecord* record = Find(state_.images, image);
   return record ? std::optional(record->size) : std::nullopt;
@@ -18,14 +23,8 @@ void PlaceholderFactory::NewImage(const std::string& scene, const std::string& i
     return;
   }
 
-  ObjectRecord& object = state_.core.objects[id];
-  object.id = id;
-  object.scene = scene;
-  object.image = image;
-  object.size = record->size;
-  object.hidden = false;
-  object.position = object.originalPosition = position;
-  object.frames.push_back({Placeholder(record->size, position), *record});
+  AddObject(state_.core.objects, id, scene, image, {Placeholder(record->size, position), *record},
+            position);
   state_.loading.Define(id, ItemKind::kObject, scene);
 }
 
@@ -36,11 +35,7 @@ void PlaceholderFactory::AddFrame(std::string_view id, std::string_view image) {
     return;
   }
   const ImageRecord* record = Find(state_.images, image);
-  if (!record) return;
-
-  object->frames.push_back({Placeholder(record->size, kHidePos), *record});
-  object->frames.back().node->visible = false;
-  object->AttachTouch();
+  if (record) object->AddFrame({Placeholder(record->size, kHidePos), *record});
 }
 
 void PlaceholderFactory::LoadPictures(ObjectRecord& object) {

@@ -11,6 +11,7 @@ class PlaceholderFactory : public ObjectFactory {
  public:
   explicit PlaceholderFactory(FrameworkState& state) : state_(state) {}
 
+  bool AddImage(const std::string& name, const ImageRecord& image) override;
   std::optional<Size> ImageSize(std::string_view image) const override;
   bool IsIdTaken(std::string_view id) const override { return state_.NamesObjectOrLine(id); }
   void NewImage(const std::string& scene, const std::string& id, std::string_view image,

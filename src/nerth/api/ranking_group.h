@@ -2,35 +2,23 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "nerth/api/service_groups.h"
-#include "nerth/common/core.h"
+#include "nerth/common/rankings.h"
 
 namespace nerth {
 
-// The leaderboards of one provider.
-class RankingGroup {
+class RankingGroup : public Rankings {
  public:
-  RankingGroup(Core& core, AlertGroup& alert) : core_(core), alert_(alert) {}
-
-  void Enable(const std::string& type);
-  void Leaderboard();
-  void SetHighscore(double score, std::optional<std::string> board = std::nullopt,
-                    std::string_view suffix = " pts");
+  RankingGroup(Core& core, AlertGroup& alert) : Rankings(core), alert_(alert) {}
 
  private:
-  friend class Loader;
+  void ShowInSimulator() override { alert_.Show("You can't load ranking module on simulator!"); }
+  std::string GameCenterCategory(const std::optional<std::string>& board) const override {
+    return board.value_or(core_.config.package.value_or(""));
+  }
 
-  void SetUp();
-  bool CheckComplete(const RankingEntry& entry) const;
-  bool CheckEnabled() const;
-  bool CheckNotEnabled() const;
-
-  Core& core_;
   AlertGroup& alert_;
-  bool enabled_ = false;
-  RankingEntry provider_;  // Its type is set once the service has been started.
 };
 
 }  // namespace nerth

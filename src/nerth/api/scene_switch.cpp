@@ -6,27 +6,22 @@
 
 namespace nerth {
 
-void SceneSwitch::Run(const SceneLoadRequest& request, bool announce) {
-  const std::string& target = request.scene;
+void SceneSwitch::BeforeSwitch(const SceneLoadRequest& request) {
   SwapPictures(request);
+  nerth_.Transition.table_.Renew(request.scene);
+  nerth_.Wait.table_.Renew(request.scene);
+}
 
-  state_.contacts.TurnOff();
-  DropPendingActions(target);
-  if (!request.sound) nerth_.Sound.Stop();
-  if (announce) {
-    core_.log.Blank();
-    core_.log("Reloading objects for scene '{}'..", core_.ModuleName(target));
-  }
-
-  HideItems(core_.scenes.current);
-  ResetItems(target);
+void SceneSwitch::OnItemsSwapped(const std::string& target) {
+  RestoreValues(target);
+  state_.buttonTouches.ShowSoundState(target);
   if (nerth_.overlays_) nerth_.overlays_->hitBoxes.Enter(target);
-  state_.animations.StopAndRewind(core_.scenes.current);
-  state_.animations.Enable(target);
-  state_.bullets.Clear();
+}
 
-  Enter(request);
-  state_.contacts.TurnOnSoon();
+void SceneSwitch::OnLeaving() {
+  // The scene being left is the one that hears of its pause ending.
+  nerth_.Pause.Set(false);
+  core_.scenes.last = core_.scenes.current;
 }
 
 void SceneSwitch::SwapPictures(const SceneLoadRequest& request) {
@@ -77,78 +72,16 @@ void SceneSwitch::LoadPicture(const LoadingEntry& entry) {
   if (entry.kind == ItemKind::kText) nerth_.CacheUsingTexts(entry.id);
 }
 
-void SceneSwitch::DropPendingActions(const std::string& scene) {
-  state_.moves.Renew(scene);
-  nerth_.Transition.table_.Renew(scene);
-  nerth_.Wait.table_.Renew(scene);
-}
-
-void SceneSwitch::HideItems(const std::string& scene) {
+void SceneSwitch::RestoreValues(const std::string& target) {
   for (auto& [id, object] : core_.objects) {
-    if (object.scene != scene) continue;
-    core_.placement.Hide(object);
-    Bodies::Rest(object);
+    if (object.scene == target) object.info = object.originalInfo;
   }
-  state_.effects.HideAndReleaseAll();
   for (auto& [id, text] : state_.texts) {
-    if (text.scene == scene) text.node->position = kHidePos;
-  }
-  for (auto& [id, line] : state_.lines) {
-    if (line.scene != scene) continue;
-    nerth_.Line.Reset(id);
-    line.node->position = kHidePos;
+    if (text.scene == target) text.SetAlpha(1);
   }
   for (auto& [id, bar] : state_.bars) {
-    if (bar.Scene() != scene) continue;
-    bar.Place(kHidePos);
-    bar.SetPercent(kFullBar);
+    if (bar.Scene() == target || bar.Scene() == core_.scenes.current) bar.SetPercent(kFullBar);
   }
-}
-
-void SceneSwitch::ResetItems(const std::string& scene) {
-  for (auto& [id, object] : core_.objects) {
-    if (object.scene == scene) ResetObject(object);
-  }
-  state_.buttonTouches.ShowSoundState(scene);
-  for (auto& [id, text] : state_.texts) {
-    if (text.scene != scene) continue;
-    text.node->position = text.originalPosition;
-    text.SetAlpha(1);
-  }
-  for (auto& [id, line] : state_.lines) {
-    if (line.scene == scene) line.node->position = line.points.front();
-    line.ResetAlpha();
-  }
-  for (auto& [id, bar] : state_.bars) {
-    if (bar.Scene() != scene) continue;
-    bar.Place(bar.OriginalPosition());
-    bar.SetPercent(kFullBar);
-  }
-}
-
-void SceneSwitch::ResetObject(ObjectRecord& object) {
-  object.info = object.originalInfo;
-  core_.placement.Turn(object, 0);
-  nerth_.Scale.Set(object.id, 1);
-  Bodies::Wake(object);
-  object.ShowFrame(object.button ? object.currentFrame : 1);
-  if (object.originalPosition.x != kHidePos.x) core_.placement.Show(object);
-  object.ResetAlpha();
-}
-
-void SceneSwitch::Enter(const SceneLoadRequest& request) {
-  const std::string& target = request.scene;
-  core_.dispatcher.Call(target, "Initialize", &SceneEvent::Initialize);
-  LogParameters(core_.log, request.Parameters());
-  CopyParameters(core_, target, request.Parameters());
-
-  state_.tilt.ParkKnobFor(target);
-  nerth_.Gravity.Set(true);
-  // The scene being left is still current, so it is the one that hears of its pause ending.
-  nerth_.Pause.Set(false);
-  core_.scenes.last = std::exchange(core_.scenes.current, target);
-  core_.log("Scene '{}' is loaded sucessfull..", core_.ModuleName(target));
-  core_.dispatcher.Call(target, "Start", &SceneEvent::Start);
 }
 
 }  // namespace nerth

@@ -3,34 +3,32 @@
 #include <string>
 
 #include "nerth/api/framework_state.h"
+#include "nerth/common/full_switch.h"
 
 namespace nerth {
 
 class NerthAPI;
 
-// Hides the current scene and returns the target to its creation state. Nothing is built or
-// destroyed, apart from pictures and prefab copies. The target's callbacks may switch again.
-class SceneSwitch {
- public:
+// The switch also trades the old scene's pictures for the target's, removes prefab copies, restores
+// the target's creation values and ends a pause.
+class SceneSwitch : public FullSwitch {
+ protected:
   SceneSwitch(NerthAPI& nerth, FrameworkState& state)
-      : nerth_(nerth), state_(state), core_(state.core) {}
+      : FullSwitch(state), state_(state), nerth_(nerth) {}
 
-  // The request names a scene that was built, as it is held.
-  void Run(const SceneLoadRequest& request, bool announce);
+  FrameworkState& state_;
 
  private:
+  void BeforeSwitch(const SceneLoadRequest& request) override;
+  void OnItemsSwapped(const std::string& target) override;
+  void OnLeaving() override;
+
   void SwapPictures(const SceneLoadRequest& request);
   void LoadNamedPictures(const SceneLoadRequest& request);
   void LoadPicture(const LoadingEntry& entry);
-  void DropPendingActions(const std::string& scene);
-  void HideItems(const std::string& scene);
-  void ResetItems(const std::string& scene);
-  void ResetObject(ObjectRecord& object);
-  void Enter(const SceneLoadRequest& request);
+  void RestoreValues(const std::string& target);
 
   NerthAPI& nerth_;
-  FrameworkState& state_;
-  Core& core_;
 };
 
 }  // namespace nerth

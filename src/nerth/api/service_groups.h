@@ -4,32 +4,11 @@
 
 #include "nerth/api/framework_state.h"
 #include "nerth/common/random_group.h"
-#include "nerth/common/system_group.h"
+#include "nerth/common/service_groups.h"
 
 // The groups that are little more than a door to one service.
 
 namespace nerth {
-
-class SoundGroup : public SoundControls {
- public:
-  using SoundControls::SoundControls;
-
-  // Does nothing until the scenes are loaded.
-  void Play(const SoundPlayRequest& request) {
-    if (core_.config.finishLoadScenes) sounds_.Play(request);
-  }
-};
-
-class BulletGroup {
- public:
-  explicit BulletGroup(Bullets& bullets) : bullets_(bullets) {}
-
-  // `Collider` hears of each hit as "finish".
-  void Shoot(const Shot& shot) { bullets_.Shoot(shot); }
-
- private:
-  Bullets& bullets_;
-};
 
 class AlertGroup {
  public:
@@ -44,11 +23,10 @@ class AlertGroup {
   Core& core_;
 };
 
-class DeviceGroup : public SystemGroup {
+class DeviceGroup : public ProcessGroup {
  public:
-  using SystemGroup::SystemGroup;
+  using ProcessGroup::ProcessGroup;
 
-  void Exit() { core_.engine.Exit(0); }
   // Does nothing during start-up.
   void Vibrate() {
     if (core_.config.finish) core_.engine.device.Vibrate();

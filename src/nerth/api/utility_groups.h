@@ -10,9 +10,6 @@
 
 namespace nerth {
 
-// Has no operations.
-class TableGroup {};
-
 class StringGroup {
  public:
   // Puts commas between the thousands of the first run of digits.

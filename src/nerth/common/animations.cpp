@@ -25,7 +25,9 @@ void Animations::Set(std::string_view id, std::string_view name) {
   if (record && record->animations.contains(name)) Play(*object, *record, std::string(name));
 }
 
-void Animations::Forget(std::string_view id) { Erase(records_[core_.scenes.current], id); }
+bool Animations::Forget(std::string_view id) {
+  return records_[core_.scenes.current].erase(std::string(id)) > 0;
+}
 
 bool Animations::IsDefined(std::string_view id) const {
   return std::ranges::any_of(records_,
@@ -66,7 +68,7 @@ void Animations::StepScene(std::string_view scene, double milliseconds) {
 void Animations::Advance(ObjectRecord& object, AnimationRecord& record) {
   const std::vector<int>& frames = record.Playing().frames;
   if (record.index + 1 < frames.size()) {
-    object.ShowFrame(frames[++record.index]);
+    core_.placement.ShowFrame(object, frames[++record.index]);
   } else {
     Finish(object, record);
   }
@@ -78,17 +80,17 @@ void Animations::Finish(ObjectRecord& object, AnimationRecord& record) {
   if (object.scene == kEffectsScene) {
     core_.placement.Hide(object);
     effects_.Release(object.id);
-    object.ShowFrame(1);
+    core_.placement.ShowFrame(object, 1);
   } else if (animation.loop) {
     Play(object, record, record.current);
   } else if (animation.complete == "hide") {
     core_.placement.Hide(object);
     // The place after the list's last is taken for a frame number.
-    object.ShowFrame(static_cast<int>(animation.frames.size()) + 1);
+    core_.placement.ShowFrame(object, static_cast<int>(animation.frames.size()) + 1);
   } else if (record.animations.contains(animation.complete)) {
     Play(object, record, animation.complete);
   } else {
-    object.ShowFrame(1);
+    core_.placement.ShowFrame(object, 1);
   }
 }
 
@@ -97,7 +99,7 @@ void Animations::Play(ObjectRecord& object, AnimationRecord& record, std::string
   record.index = 0;
   record.enabled = true;
   const std::vector<int>& frames = record.Playing().frames;
-  object.ShowFrame(frames.empty() ? 1 : frames.front());
+  core_.placement.ShowFrame(object, frames.empty() ? 1 : frames.front());
 }
 
 }  // namespace nerth

@@ -25,18 +25,20 @@ using AnimationDefinitions = IdMap<AnimationDefinition>;
 class Animations {
  public:
   Animations(Core& core, EffectPool& effects) : core_(core), effects_(effects) {}
+  virtual ~Animations() = default;
 
   void Define(std::string_view id, const AnimationDefinitions& definitions, bool isEffect);
   // Starts an animation of an effect copy or of an object of the current scene.
   void Set(std::string_view id, std::string_view name);
-  void Forget(std::string_view id);
+  // False if the current scene has no animation of the object.
+  bool Forget(std::string_view id);
   bool IsDefined(std::string_view id) const;
 
   void StopAndRewind(const std::string& scene);
   void Enable(const std::string& scene);
   void onAnimation(double milliseconds);
 
- private:
+ protected:
   struct AnimationRecord {
     const AnimationDefinition& Playing() const { return animations.at(current); }
 
@@ -48,11 +50,15 @@ class Animations {
   };
 
   void StepScene(std::string_view scene, double milliseconds);
-  void Advance(ObjectRecord& object, AnimationRecord& record);
-  void Finish(ObjectRecord& object, AnimationRecord& record);
-  static void Play(ObjectRecord& object, AnimationRecord& record, std::string name);
+  // What follows the last frame.
+  virtual void Finish(ObjectRecord& object, AnimationRecord& record);
+  void Play(ObjectRecord& object, AnimationRecord& record, std::string name);
 
   Core& core_;
+
+ private:
+  void Advance(ObjectRecord& object, AnimationRecord& record);
+
   EffectPool& effects_;
   IdMap<IdMap<AnimationRecord>> records_;  // By scene, then by object.
 };

@@ -1,6 +1,11 @@
 #include "nerth/common/banner_adverts.h"
 
+#include <algorithm>
+
+#include "nerth/common/strings.h"
+
 namespace nerth {
+namespace {
 
 bool CheckAdIsForDevice(Core& core, const AdEntry& entry) {
   const std::string device = core.config.device.value_or("");
@@ -11,6 +16,30 @@ bool CheckAdIsForDevice(Core& core, const AdEntry& entry) {
   }
   core.log("You can't load '{}' on '{}' device..", entry.type, device);
   return false;
+}
+
+}  // namespace
+
+void SetUpAdEntries(Core& core, std::string_view serviceType,
+                    const std::function<void(const AdEntry&)>& setUp) {
+  const auto hasKnownType = [serviceType](const AdEntry& entry) {
+    const std::string type = LowerCase(entry.type);
+    return type == "inmob" || type == "inneractive" || type == serviceType;
+  };
+  const std::vector<AdEntry>& entries = core.config.ads;
+  if (entries.empty()) return;
+  if (std::ranges::any_of(entries, hasKnownType)) {
+    for (const AdEntry& entry : entries) {
+      if (CheckAdIsForDevice(core, entry)) setUp(entry);
+    }
+  }
+  core.log("Default system 'Advertisement' is already inserted!");
+}
+
+Point BannerPosition(std::string_view device, bool landscape) {
+  if (device == "Android") return landscape ? Point{-43, 270} : Point{0, 450};
+  if (device == "iPad") return landscape ? Point{0, 708} : Point{0, 964};
+  return landscape ? Point{0, 270} : Point{0, 430};
 }
 
 void ShowLibraryBanner(Core& core, const AdEntry& entry, Point position) {

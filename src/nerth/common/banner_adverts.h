@@ -1,13 +1,20 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string_view>
 
 #include "nerth/common/core.h"
 
 namespace nerth {
 
-// False, with a log line, for an entry that is meant for other devices.
-bool CheckAdIsForDevice(Core& core, const AdEntry& entry);
+// Hands `setUp` each configured entry that is meant for this device, provided that some entry is of
+// a banner network or of the module's `serviceType`.
+void SetUpAdEntries(Core& core, std::string_view serviceType,
+                    const std::function<void(const AdEntry&)>& setUp);
+
+// The banner's top left corner. Any device but "Android" and "iPad" has the iPhone's.
+Point BannerPosition(std::string_view device, bool landscape);
 
 // Has the advertising library show the banner of the network "inneractive".
 void ShowLibraryBanner(Core& core, const AdEntry& entry, Point position);

@@ -27,22 +27,28 @@ void Bodies::Attach(ObjectRecord& object, const PhysicsDefinition& definition) {
       .active = false,
   };
 
+  Attach(object, parameters, definition.scale);
+}
+
+void Bodies::Attach(ObjectRecord& object, const engine::BodyDefinition& parameters, Size scale) {
   if (object.physics) Forget(object.id);
   if (parameters.kind == engine::BodyKind::kDynamic) {
     withGravity_[core_.scenes.current].push_back(object.id);
   }
-  object.physics = BodyState{.body = core_.engine.physics.NewBody(parameters),
-                             .parameters = parameters,
-                             .scale = definition.scale};
+  // An old body goes only when the record is whole, because its contacts end with it.
+  const auto old = std::exchange(
+      object.physics, BodyState{core_.engine.physics.NewBody(parameters), parameters, scale});
 }
 
-void Bodies::Rebuild(ObjectRecord& object) {
+void Bodies::Scale(ObjectRecord& object, Size scale) {
+  object.SetScale(scale);
+  if (!object.physics) return;
   BodyState& physics = *object.physics;
   physics.parameters.position = object.position;
   physics.parameters.rotation = physics.body->Rotation();
   physics.parameters.size = object.size * object.scale * physics.scale;
   physics.parameters.active = true;
-  physics.body = core_.engine.physics.NewBody(physics.parameters);
+  const auto old = std::exchange(physics.body, core_.engine.physics.NewBody(physics.parameters));
 }
 
 void Bodies::Forget(std::string_view id) {

@@ -33,8 +33,10 @@ class Bodies {
 
   // The body stays inactive until its scene is entered.
   void Attach(ObjectRecord& object, const PhysicsDefinition& definition);
-  // Replaces the body by an active one that fits the object's scale.
-  void Rebuild(ObjectRecord& object);
+  // The body is just as the parameters say. `scale` is its size against the object's.
+  void Attach(ObjectRecord& object, const engine::BodyDefinition& parameters, Size scale);
+  // Scales the object, and replaces its body, if it has one, by an active one that fits.
+  void Scale(ObjectRecord& object, Size scale);
   // Call before the object is destroyed.
   void Forget(std::string_view id);
 

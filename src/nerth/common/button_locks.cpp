@@ -22,7 +22,7 @@ void ButtonLocks::SetLocked(std::string_view id, bool locked, bool save) {
     return;
   }
   object->button->locked = locked;
-  object->ShowFrame(locked ? kLockedFrame : kReleasedFrame);
+  core_.placement.ShowFrame(*object, locked ? kLockedFrame : kReleasedFrame);
   unlocked_[object->id] = !locked;
   if (save) settings_.SetLive(kUnlockedKey, unlocked_);
 }

@@ -32,12 +32,13 @@ void ButtonTouches::Press(const std::string& id) {
     return;
   }
   held_ = id;
-  object->ShowFrame(kPressedFrame);
+  core_.placement.ShowFrame(*object, kPressedFrame);
 }
 
 void ButtonTouches::Release() {
   const std::string id = *std::exchange(held_, std::nullopt);
-  core_.WithObject(id, [](ObjectRecord& button) { button.ShowFrame(kReleasedFrame); });
+  core_.WithObject(
+      id, [this](ObjectRecord& button) { core_.placement.ShowFrame(button, kReleasedFrame); });
   Tell(id, false);
 }
 
@@ -48,14 +49,15 @@ void ButtonTouches::ToggleSound() {
 
   const std::string pair = half->button->originalId;
   const bool enable = half->id == SoundOffHalf(pair);
-  half->ShowFrame(kReleasedFrame);
+  core_.placement.ShowFrame(*half, kReleasedFrame);
+  if (onSoundHalfReleased) onSoundHalfReleased(half->id);
   core_.placement.Hide(*half);
   core_.Show(enable ? SoundOnHalf(pair) : SoundOffHalf(pair));
   sounds_.SetEnabled(enable);
 }
 
 void ButtonTouches::Tell(const std::string& id, bool locked) {
-  core_.dispatcher.Force(Callback::kButton, [&](SceneEvent& scene) { scene.Button(id, locked); });
+  core_.dispatcher.Force(Callback::kButton, [&](BasicScene& scene) { scene.Button(id, locked); });
 }
 
 }  // namespace nerth

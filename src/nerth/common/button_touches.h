@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,9 @@ class ButtonTouches {
 
   // Hides the half of each of the scene's sound pairs that belies the state of the sound.
   void ShowSoundState(std::string_view scene);
+
+  // If set, hears of each released half of a sound pair before the halves swap.
+  std::function<void(const std::string& id)> onSoundHalfReleased;
 
  private:
   void Press(const std::string& id);

@@ -80,7 +80,7 @@ std::optional<Value> GameConfiguration::Lookup(std::string_view key) const {
       {"ranking", Describe(ranking)},
       {"sounds", Describe(sounds)},
       {"images", Describe(images)},
-      {"keyImages", DescribeByName(images)},
+      {"keyImages", hasKeyImages ? DescribeByName(images) : Value()},
       {"effects", Describe(effects)},
       {"simulator", simulator},
       {"platform", Describe(platform)},

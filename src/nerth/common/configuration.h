@@ -84,6 +84,7 @@ struct GameConfiguration {
   // Written by the framework.
   bool simulator = false;
   std::optional<std::string> platform;
+  bool hasKeyImages = false;  // `Lookup` also gives the images by name.
   bool finishLoadScenes = false;
   bool finish = false;
   bool isLoadingSceneTransition = false;

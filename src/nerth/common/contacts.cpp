@@ -20,12 +20,13 @@ std::optional<ContactPhase> Contacts::Record(const engine::Contact& contact) {
 
 void Contacts::Tell(const std::string& first, const std::string& second, ContactPhase phase) {
   core_.dispatcher.Force(Callback::kCollider,
-                         [&](SceneEvent& scene) { scene.Collider(first, second, phase); });
+                         [&](PhysicsScene& scene) { scene.Collider(first, second, phase); });
   core_.dispatcher.Force(Callback::kCollider,
-                         [&](SceneEvent& scene) { scene.Collider(second, first, phase); });
+                         [&](PhysicsScene& scene) { scene.Collider(second, first, phase); });
 }
 
-void Contacts::TellStaying() {
+void Contacts::onCollision(Bodies& bodies) {
+  bodies.SyncCurrentScene();
   if (!core_.dispatcher.Runs(Callback::kCollider)) return;
   // The callback may end any of the contacts, so the walk is over a copy.
   for (const Pair& pair : std::vector(pairs_.begin(), pairs_.end())) {

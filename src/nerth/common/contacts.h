@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "nerth/common/bodies.h"
 #include "nerth/common/core.h"
 
 namespace nerth {
@@ -19,7 +20,8 @@ class Contacts {
   std::optional<ContactPhase> Record(const engine::Contact& contact);
   // Calls the current scene's `Collider` in both orders.
   void Tell(const std::string& first, const std::string& second, ContactPhase phase);
-  void TellStaying();
+  // A frame's step: the objects follow their bodies, and the scene hears of each touching pair.
+  void onCollision(Bodies& bodies);
 
   // A switch forgets all contacts and hears of none until just after it.
   void TurnOff();

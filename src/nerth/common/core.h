@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 #include <type_traits>
 
@@ -43,6 +44,12 @@ struct Core {
       if (object.scene == scene) ids.push_back(id);
     }
     return ids;
+  }
+
+  bool HasBodies(std::string_view scene) const {
+    return std::ranges::any_of(objects, [scene](const auto& entry) {
+      return entry.second.scene == scene && entry.second.physics;
+    });
   }
 
   // The first scene is known by its module's name and held as "default".

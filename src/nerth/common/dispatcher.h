@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
 
 #include "nerth/common/log.h"
+#include "nerth/common/probes.h"
 #include "nerth/common/scenes.h"
 
 namespace nerth {
@@ -14,8 +14,6 @@ namespace nerth {
 // create, remove and switch anything, so callers hold no reference into a record across a call.
 class Dispatcher {
  public:
-  using Invocation = std::function<void(SceneEvent&)>;
-
   Dispatcher(Scenes& scenes, Log& log) : scenes_(scenes), log_(log) {}
 
   // Whether the current scene's callback passed its probe.
@@ -29,8 +27,8 @@ class Dispatcher {
   void Call(std::string_view scene, std::string_view name, const Invocation& invoke,
             std::string_view note = {});
 
-  // Calls the callback with its dummy arguments, and marks it as running if that returns.
-  bool Probe(std::string_view scene, Callback callback);
+  // Makes the probe, and marks its callback as running if the call returns.
+  bool Try(std::string_view scene, const Probe& probe);
 
   void Mute(std::set<Callback> callbacks) { muted_ = std::move(callbacks); }
 

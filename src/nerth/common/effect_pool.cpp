@@ -12,16 +12,17 @@ void EffectPool::AddCopy(const std::string& effect, std::string id) {
   effects_[effect].push_back({std::move(id)});
 }
 
-std::optional<std::string> EffectPool::Take(std::string_view effect) {
+ObjectRecord* EffectPool::Take(std::string_view effect) {
   auto* copies = Find(effects_, effect);
   if (!copies) {
     core_.log("Effect ID '{}' not found..", effect);
-    return std::nullopt;
+    return nullptr;
   }
   const auto idle = std::ranges::find(*copies, false, &EffectCopy::isUsing);
-  if (idle == copies->end()) return std::nullopt;
+  if (idle == copies->end()) return nullptr;
   idle->isUsing = true;
-  return idle->id;
+  core_.Show(idle->id);
+  return Find(core_.objects, idle->id);
 }
 
 void EffectPool::Release(std::string_view id) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +16,8 @@ class EffectPool {
   explicit EffectPool(Core& core) : core_(core) {}
 
   void AddCopy(const std::string& effect, std::string id);
-  // Marks the first idle copy as in use and gives its id; nothing if all are busy.
-  std::optional<std::string> Take(std::string_view effect);
+  // Marks the first idle copy as in use, shows it and gives its object; null if all are busy.
+  ObjectRecord* Take(std::string_view effect);
   void Release(std::string_view id);
   void HideAndReleaseAll();
 

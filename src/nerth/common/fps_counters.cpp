@@ -7,7 +7,9 @@ constexpr double kSecond = 1000;
 
 }  // namespace
 
-void FpsCounters::Start() {
+void FpsCounters::Start(engine::Text& text) {
+  text_ = &text;
+  Show(-1);
   double delay = 0;
   for (Counter& counter : counters_) {
     core_.timers.After(delay, [&counter, delay] {
@@ -18,14 +20,19 @@ void FpsCounters::Start() {
   }
 }
 
-void FpsCounters::CountFrame(double time, const std::function<void(int frames)>& report) {
+void FpsCounters::Show(int framesPerSecond) {
+  if (text_) text_->text = fmt::format("{}/30 fps", framesPerSecond);
+}
+
+void FpsCounters::CountFrame(double time, int uncounted) {
   for (Counter& counter : counters_) {
     if (!counter.running) continue;
     counter.total += time - std::exchange(counter.last, time);
     ++counter.count;
     if (counter.total > kSecond) {
       counter.total -= kSecond;
-      report(std::exchange(counter.count, 0));
+      const int frames = std::exchange(counter.count, 0) - uncounted;
+      if (frames > 0) Show(frames);
     }
   }
 }

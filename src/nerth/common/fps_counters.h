@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 
 #include "nerth/common/core.h"
 
@@ -13,9 +12,11 @@ class FpsCounters {
  public:
   explicit FpsCounters(Core& core) : core_(core) {}
 
-  void Start();
-  // `report` gets the count of each counter whose second ends with this frame.
-  void CountFrame(double time, const std::function<void(int frames)>& report);
+  // The text shows the figures from now on. It must stay for the rest of the run.
+  void Start(engine::Text& text);
+  void Show(int framesPerSecond);
+  // Shows the count, less `uncounted`, of each counter whose second ends with this frame.
+  void CountFrame(double time, int uncounted);
 
  private:
   static constexpr std::size_t kUpdateRate = 5;
@@ -28,6 +29,7 @@ class FpsCounters {
   };
 
   Core& core_;
+  engine::Text* text_ = nullptr;
   std::array<Counter, kUpdateRate> counters_;
 };
 

@@ -19,7 +19,7 @@ class FrameGroup {
     return core_.ReadObject(id, &ObjectRecord::FrameCount);
   }
   void Set(std::string_view id, int frame) {
-    core_.WithObject(id, [frame](ObjectRecord& object) { object.ShowFrame(frame); });
+    core_.WithObject(id, [&](ObjectRecord& object) { core_.placement.ShowFrame(object, frame); });
   }
 
  private:

@@ -21,6 +21,18 @@ void LineRecord::ResetAlpha() {
   if (opacity.current) SetAlpha(opacity.original.value_or(1));
 }
 
+void LineRecord::Remount() {
+  node->points = points;
+  node->position = points.front();
+  node->ToFront();
+  opacity.original.reset();
+}
+
+void LineRecord::Reset() {
+  points = originalPoints;
+  Remount();
+}
+
 LineRecord MakeLine(Core& core, const LineDefinition& definition) {
   std::vector<Point> points = definition.points;
   if (points.size() < kFewestPoints) {
@@ -43,7 +55,7 @@ void LineEditor::AddPoint(std::string_view id, Point point) {
   LineRecord* line = FindEditable(id);
   if (!line) return;
   line->points.push_back(point);
-  Remount(id);
+  line->Remount();
 }
 
 void LineEditor::SetPoint(std::string_view id, int number, Point point) {
@@ -54,7 +66,7 @@ void LineEditor::SetPoint(std::string_view id, int number, Point point) {
     return;
   }
   line->points[number - 1] = point;
-  Remount(id);
+  line->Remount();
 }
 
 void LineEditor::RemovePoint(std::string_view id, int number) {
@@ -65,7 +77,7 @@ void LineEditor::RemovePoint(std::string_view id, int number) {
   } else {
     core_.log("Line:RemovePoint() ID '{}' point not found (points 1&2 can't be override..", id);
   }
-  Remount(id);
+  line->Remount();
 }
 
 void LineEditor::RemoveLastPoint(std::string_view id) {
@@ -76,23 +88,16 @@ void LineEditor::RemoveLastPoint(std::string_view id) {
   } else {
     line->points.back() = line->points.front();
   }
-  Remount(id);
+  line->Remount();
 }
 
 void LineEditor::Reset(std::string_view id) {
   LineRecord* line = Find(lines_, id);
-  if (!line || line->scene != core_.scenes.current) return;
-  line->points = line->originalPoints;
-  Remount(id);
+  if (line && line->scene == core_.scenes.current) line->Reset();
 }
 
 void LineEditor::Remount(std::string_view id) {
-  LineRecord* line = Find(lines_, id);
-  if (!line) return;
-  line->node->points = line->points;
-  line->node->position = line->points.front();
-  line->node->ToFront();
-  line->opacity.original.reset();
+  if (LineRecord* line = Find(lines_, id)) line->Remount();
 }
 
 std::optional<int> LineEditor::GetTotal(std::string_view id) const {

@@ -22,6 +22,10 @@ struct LineDefinition {
 struct LineRecord {
   void SetAlpha(double alpha);
   void ResetAlpha();
+  // Draws the line anew from its points, in front. It forgets its creation opacity.
+  void Remount();
+  // Back to the creation points.
+  void Reset();
 
   std::unique_ptr<engine::Polyline> node;
   std::vector<Point> points;  // Never fewer than two.
@@ -50,9 +54,10 @@ class LineEditor {
   void Remount(std::string_view id);
   std::optional<int> GetTotal(std::string_view id) const;
 
- private:
+ protected:
   LineRecord* FindEditable(std::string_view id);
 
+ private:
   Core& core_;
   Lines& lines_;
 };

@@ -8,7 +8,7 @@ MarkedLog::MarkedLog(engine::Engine& engine, const GameConfiguration& config, st
 
 void MarkedLog::Write(std::string_view text, std::string_view mode) {
   constexpr std::string_view kIndent = "         ";
-  if (!isActive_()) return;
+  if (!IsActive()) return;
   if (text == kBlankLine || text == "/n" || text.empty()) {
     engine_.console.Print("");
     return;

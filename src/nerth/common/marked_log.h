@@ -19,11 +19,14 @@ class MarkedLog : public Log {
   MarkedLog(engine::Engine& engine, const GameConfiguration& config, std::string label,
             std::function<bool()> isActive);
 
-  void Write(std::string_view text, std::string_view mode);
+  virtual void Write(std::string_view text, std::string_view mode);
 
   void Line(std::string_view text) override { Write(text, {}); }
   void Detail(std::string_view text) override { Write(text, kWithoutLabel); }
   void Blank() override { Write(kBlankLine, {}); }
+
+ protected:
+  bool IsActive() const { return isActive_(); }
 
  private:
   engine::Engine& engine_;

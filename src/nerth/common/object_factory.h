@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "nerth/common/types.h"
+#include "nerth/common/objects.h"
 
 namespace nerth {
 
@@ -13,6 +13,8 @@ class ObjectFactory {
  public:
   virtual ~ObjectFactory() = default;
 
+  // Called by start-up for each configured image. False if it is of no use.
+  virtual bool AddImage(const std::string& name, const ImageRecord& image) = 0;
   // Nothing for an image that is not configured.
   virtual std::optional<Size> ImageSize(std::string_view image) const = 0;
   virtual bool IsIdTaken(std::string_view id) const = 0;

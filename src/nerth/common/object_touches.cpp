@@ -35,7 +35,7 @@ void ObjectTouches::SendMovement(const engine::Touch& touch) {
   // The log blames `Touch` for a failure here.
   core_.dispatcher.Call(
       core_.scenes.current, CallbackName(Callback::kTouch),
-      [&](SceneEvent& scene) { scene.Movement(touch.position, PhaseOf(touch)); }, Where(touch));
+      [&](MovementScene& scene) { scene.Movement(touch.position, PhaseOf(touch)); }, Where(touch));
 }
 
 void ObjectTouches::SendTouch(const engine::Touch& touch) {
@@ -44,7 +44,7 @@ void ObjectTouches::SendTouch(const engine::Touch& touch) {
 
   const auto send = [&](std::string_view id, std::string_view note) {
     core_.dispatcher.Send(
-        Callback::kTouch, [&](SceneEvent& scene) { scene.Touch(touch.position, id); }, note);
+        Callback::kTouch, [&](BasicScene& scene) { scene.Touch(touch.position, id); }, note);
   };
   bool sent = false;
   for (const std::string& id : touched) {

@@ -4,14 +4,13 @@
 
 namespace nerth {
 
-void ObjectRecord::ShowFrame(int number) {
-  currentFrame = number >= 1 && number <= FrameCount() ? number : 1;
-  for (ObjectFrame& frame : frames) frame.node->visible = false;
-  CurrentNode().position = position;
-  CurrentNode().visible = true;
-}
-
 engine::Node& ObjectRecord::CurrentNode() const { return *frames[currentFrame - 1].node; }
+
+void ObjectRecord::AddFrame(ObjectFrame frame) {
+  frame.node->visible = false;
+  frames.push_back(std::move(frame));
+  AttachTouch();
+}
 
 void ObjectRecord::RaiseFrames() {
   for (ObjectFrame& frame : frames) frame.node->ToFront();
@@ -42,10 +41,20 @@ void ObjectRecord::AttachTouch() {
   for (ObjectFrame& frame : frames) frame.node->onTouch = onTouch;
 }
 
-bool ObjectRecord::IsOnScreen(const ScreenInfo& screen) const {
-  const double reach = (size.x + size.y) / 2;
-  return position.x + reach > 0 && position.y + reach > 0 &&
-         position.x - reach < screen.limit.right && position.y - reach < screen.limit.down;
+void ObjectRecord::PlaceCaption() {
+  if (button && button->caption) button->caption->position = position + button->captionOffset;
+}
+
+void AddObject(Objects& objects, const std::string& id, const std::string& scene,
+               std::string_view image, ObjectFrame first, Point position) {
+  ObjectRecord& object = objects[id];
+  object.id = id;
+  object.scene = scene;
+  object.image = image;
+  object.size = first.image.size;
+  object.hidden = false;
+  object.position = object.originalPosition = first.node->position = position;
+  object.frames.push_back(std::move(first));
 }
 
 double WrapAngle(double degrees) {
@@ -59,16 +68,20 @@ void LogIdInUse(Log& log, std::string_view id) {
   log("Totally failed! Image ID '{}' is already using.. removing object!", id);
 }
 
+void Placement::ShowFrame(ObjectRecord& object, int number) {
+  object.currentFrame = number >= 1 && number <= object.FrameCount() ? number : 1;
+  for (ObjectFrame& frame : object.frames) frame.node->visible = false;
+  object.CurrentNode().position = object.position;
+  object.CurrentNode().visible = true;
+}
+
 void Placement::Place(ObjectRecord& object, Point position) {
-  object.position = position;
-  if (object.physics) {
-    object.physics->body->SetPosition(position);
-    if (std::exchange(object.physics->disabled, false)) object.physics->body->SetActive(true);
-  }
-  object.CurrentNode().position = position;
-  if (object.button && object.button->caption) {
-    object.button->caption->position = position + object.button->captionOffset;
-  }
+  object.position = object.CurrentNode().position = position;
+  object.PlaceCaption();
+  if (!object.physics) return;
+  object.physics->body->SetPosition(position);
+  // Last, because it delivers pending contacts, and a scene may answer by removing the object.
+  if (std::exchange(object.physics->disabled, false)) object.physics->body->SetActive(true);
 }
 
 void Placement::Turn(ObjectRecord& object, double degrees) {
@@ -83,8 +96,8 @@ void Placement::Show(ObjectRecord& object) {
 }
 
 void Placement::Hide(ObjectRecord& object) {
-  Place(object, kHidePos);
   object.hidden = true;
+  Place(object, kHidePos);
 }
 
 }  // namespace nerth

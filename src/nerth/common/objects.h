@@ -9,7 +9,6 @@
 
 #include "engine/engine.h"
 #include "nerth/common/log.h"
-#include "nerth/common/screens.h"
 #include "nerth/common/types.h"
 
 namespace nerth {
@@ -46,16 +45,17 @@ struct BodyState {
 
 // The opacity last set and the one that a reset returns to; unset means opaque.
 struct Opacity {
+  double Value() const { return current.value_or(1); }
+
   std::optional<double> current;
   std::optional<double> original;
 };
 
 struct ObjectRecord {
-  // Frames are numbered from 1. A number without a frame shows the first.
-  void ShowFrame(int number);
   engine::Node& CurrentNode() const;
   int FrameCount() const { return static_cast<int>(frames.size()); }
 
+  void AddFrame(ObjectFrame frame);
   void RaiseFrames();
   void FlipFrames(Flip direction);
   void SetScale(Size factors);
@@ -63,7 +63,7 @@ struct ObjectRecord {
   void ResetAlpha();
   // Gives every frame the object's touch listener, if it has one.
   void AttachTouch();
-  bool IsOnScreen(const ScreenInfo& screen) const;
+  void PlaceCaption();
 
   std::string id;
   std::string scene;
@@ -88,6 +88,10 @@ struct ObjectRecord {
 
 using Objects = IdMap<ObjectRecord>;
 
+// Records a new object of one frame, shown at the position.
+void AddObject(Objects& objects, const std::string& id, const std::string& scene,
+               std::string_view image, ObjectFrame first, Point position);
+
 // Corrects by one turn at most, so 725 gives 365.
 double WrapAngle(double degrees);
 
@@ -99,6 +103,8 @@ class Placement {
  public:
   virtual ~Placement() = default;
 
+  // Frames are numbered from 1. A number without a frame shows the first.
+  virtual void ShowFrame(ObjectRecord& object, int number);
   // Takes the current frame, the body and the caption along.
   virtual void Place(ObjectRecord& object, Point position);
   virtual void Turn(ObjectRecord& object, double degrees);

@@ -1,23 +1,9 @@
 #include "nerth/common/overlays.h"
 
-#include <algorithm>
-
 #include "nerth/common/pictures.h"
 
 namespace nerth {
-
-std::unique_ptr<engine::Rectangle> MakeOverlayBox(Core& core, Size size, Point center) {
-  auto box = core.engine.display.NewRectangle(size, /*cornerRadius=*/5);
-  box->paint = {.fill = engine::kBlack, .stroke = engine::kWhite, .strokeWidth = 2};
-  box->position = center;
-  return box;
-}
-
-std::unique_ptr<engine::Text> MakeOverlayText(Core& core, std::string_view text, Point center) {
-  auto node = core.engine.display.NewText(text, engine::kSystemFont, /*fontSize=*/20);
-  node->position = center;
-  return node;
-}
+namespace {
 
 Nodes MakeDeviceOutline(Core& core, ScreenPreset preset) {
   constexpr Color kRed{237, 28, 36};
@@ -42,6 +28,30 @@ Nodes MakeDeviceOutline(Core& core, ScreenPreset preset) {
   return outline;
 }
 
+}  // namespace
+
+std::unique_ptr<engine::Rectangle> MakeOverlayBox(Core& core, Size size, Point center) {
+  auto box = core.engine.display.NewRectangle(size, /*cornerRadius=*/5);
+  box->paint = {.fill = engine::kBlack, .stroke = engine::kWhite, .strokeWidth = 2};
+  box->position = center;
+  return box;
+}
+
+std::unique_ptr<engine::Text> MakeOverlayText(Core& core, std::string_view text, Point center) {
+  auto node = core.engine.display.NewText(text, engine::kSystemFont, /*fontSize=*/20);
+  node->position = center;
+  return node;
+}
+
+std::vector<Nodes> MakeDeviceOutlines(Core& core) {
+  std::vector<Nodes> outlines;
+  if (!core.config.Advanced().resolution) return outlines;
+  for (const auto preset : {ScreenPreset::kAndroid, ScreenPreset::kIPhone, ScreenPreset::kIPad}) {
+    outlines.push_back(MakeDeviceOutline(core, preset));
+  }
+  return outlines;
+}
+
 FpsBox::FpsBox(Core& core) {
   constexpr double kFadeTime = 1000;
   const ScreenInfo::Limits limit = core.screens.Info(ScreenPreset::kIPhone).limit;
@@ -50,13 +60,10 @@ FpsBox::FpsBox(Core& core) {
 
   box_ = MakeOverlayBox(core, {90, 25}, center);
   text_ = MakeOverlayText(core, "", shown ? center - Point{1, 0} : kHidePos);
-  Show(-1);
   box_->alpha = text_->alpha = 0;
   core.engine.tweens.Fade(*box_, 0.5, kFadeTime);
   core.engine.tweens.Fade(*text_, 1, kFadeTime);
 }
-
-void FpsBox::Show(int framesPerSecond) { text_->text = fmt::format("{}/30 fps", framesPerSecond); }
 
 void FpsBox::Raise() {
   box_->ToFront();
@@ -69,9 +76,7 @@ void HitBoxView::Enter(std::string_view scene) {
   constexpr double kFlashTime = 20;
   if (!core_.config.Advanced().hitBox) return;
 
-  const bool hasBodies = std::ranges::any_of(core_.objects, [scene](const auto& entry) {
-    return entry.second.scene == scene && entry.second.physics;
-  });
+  const bool hasBodies = core_.HasBodies(scene);
   core_.engine.physics.drawMode =
       hasBodies ? engine::PhysicsDrawMode::kHybrid : engine::PhysicsDrawMode::kNormal;
   if (hasBodies) return;

@@ -13,15 +13,15 @@ using Nodes = std::vector<std::unique_ptr<engine::Node>>;
 std::unique_ptr<engine::Rectangle> MakeOverlayBox(Core& core, Size size, Point center);
 std::unique_ptr<engine::Text> MakeOverlayText(Core& core, std::string_view text, Point center);
 
-// Four red lines round what a kind of device shows.
-Nodes MakeDeviceOutline(Core& core, ScreenPreset preset);
+// Four red lines round what each kind of device shows, when `advanced.resolution` asks for them.
+std::vector<Nodes> MakeDeviceOutlines(Core& core);
 
 // The frame rate in the top left corner, when `advanced.fps` asks for it.
 class FpsBox {
  public:
   explicit FpsBox(Core& core);
 
-  void Show(int framesPerSecond);
+  engine::Text& Text() { return *text_; }
   void Raise();
 
  private:

@@ -9,8 +9,8 @@ std::string KeyText(const TimerKey& key) {
 
 }  // namespace
 
-void RepeatTimers::Add(double milliseconds, std::function<bool()> function,
-                       std::optional<TimerKey> key) {
+void RepeatTimers::Timer(double milliseconds, std::function<bool()> function,
+                         std::optional<TimerKey> key) {
   int freeNumber = 1;
   while (functions_.contains(freeNumber)) ++freeNumber;
 

@@ -19,7 +19,8 @@ class RepeatTimers {
   explicit RepeatTimers(Core& core) : core_(core) {}
 
   // Each time that the function gives false, the log says so.
-  void Add(double milliseconds, std::function<bool()> function, std::optional<TimerKey> key);
+  void Timer(double milliseconds, std::function<bool()> function,
+             std::optional<TimerKey> key = std::nullopt);
 
  private:
   void Fire(const TimerKey& key);

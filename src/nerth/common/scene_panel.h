@@ -17,6 +17,8 @@ class ScenePanel {
   // Moves it all off screen for good.
   void PutOutOfReach();
   void Raise();
+  // Leaves the button where it is.
+  void RaiseGroup() { group_->ToFront(); }
 
  private:
   void AddRow(const std::string& scene, Point topLeft);

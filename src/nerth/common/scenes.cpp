@@ -11,7 +11,7 @@ std::string_view CallbackName(Callback callback) {
   return kNames.at(static_cast<std::size_t>(callback));
 }
 
-SceneRecord* Scenes::Add(std::unique_ptr<SceneEvent> event) {
+SceneRecord* Scenes::Add(std::unique_ptr<BasicScene> event) {
   if (records_.contains(tryLoad)) {
     log_.Line(kDoubleSceneLoading);
     return nullptr;
@@ -29,7 +29,7 @@ bool Scenes::HasFreeSlot() const {
   return records_.size() < kSlots;
 }
 
-SceneEvent& Scenes::EventOf(std::string_view name) {
+BasicScene& Scenes::EventOf(std::string_view name) {
   SceneRecord* record = Find(name);
   if (!record) throw std::runtime_error(fmt::format("there is no scene '{}'", name));
   return *record->event;

@@ -34,7 +34,7 @@ enum class Callback {
 std::string_view CallbackName(Callback callback);
 
 struct SceneRecord {
-  std::unique_ptr<SceneEvent> event;
+  std::unique_ptr<BasicScene> event;
   std::set<Callback> eventsRunning;
   std::set<std::string> varPublicList;
 };
@@ -45,13 +45,19 @@ class Scenes {
   explicit Scenes(Log& log) : log_(log) {}
 
   // Records a scene under the name in `tryLoad`. A refusal logs its reason and gives null.
-  SceneRecord* Add(std::unique_ptr<SceneEvent> event);
+  SceneRecord* Add(std::unique_ptr<BasicScene> event);
   bool HasFreeSlot() const;
 
   SceneRecord* Find(std::string_view name) { return nerth::Find(records_, name); }
   const SceneRecord* Find(std::string_view name) const { return nerth::Find(records_, name); }
   // Throws if there is no such scene.
-  SceneEvent& EventOf(std::string_view name);
+  BasicScene& EventOf(std::string_view name);
+  // The scene that `last` names, as the module's own kind, or null.
+  template <typename Scene>
+  Scene* LastAs() {
+    SceneRecord* record = Find(last);
+    return record ? static_cast<Scene*>(record->event.get()) : nullptr;
+  }
   bool Runs(std::string_view name, Callback callback) const;
 
   // The scene that a definition names, or else the current one.
@@ -64,6 +70,7 @@ class Scenes {
   std::string current = kDefaultScene;
   std::string last = kDefaultScene;
   std::string tryLoad;
+  std::set<std::string> built;  // The scenes whose `Loading` has been called.
   bool canLoad = false;
   bool collide = false;
 

@@ -25,6 +25,13 @@ ScreenInfo Screens::Info(std::string_view presetName) const {
   return Info();
 }
 
+bool Screens::Shows(const engine::Box& box) const {
+  const ScreenInfo::Limits limit = Info().limit;
+  const double reach = (box.size.x + box.size.y) / 2;
+  return box.centre.x + reach > 0 && box.centre.y + reach > 0 &&
+         box.centre.x - reach < limit.right && box.centre.y - reach < limit.down;
+}
+
 Size Screens::Full(ScreenPreset preset) const {
   constexpr Size kAndroidStretch{1, 1.2};
   constexpr Size kIPadStretch{1.115, 1};

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/placement.h"
 #include "nerth/common/types.h"
 
 namespace nerth {
@@ -39,6 +40,9 @@ class Screens {
   ScreenInfo Info(ScreenPreset preset) const;
   // Any name but "android", "iphone" and "ipad", in any letter case, gives the device's own.
   ScreenInfo Info(std::string_view presetName) const;
+
+  // Generous: the box is taken to reach half its width plus half its height every way.
+  bool Shows(const engine::Box& box) const;
 
  private:
   Size Full(ScreenPreset preset) const;

@@ -57,7 +57,7 @@ void Tilt::ListenToKnob() {
 
 void Tilt::onAccelerometer(const engine::Acceleration& reading) {
   const Point gravity = reading.gravity;
-  if (reading.isShake) core_.dispatcher.Send(Callback::kShake, &SceneEvent::Shake);
+  if (reading.isShake) core_.dispatcher.Send(Callback::kShake, &BasicScene::Shake);
   Send(core_.config.IsLandscape() ? Point{gravity.y, gravity.x} : gravity);
 }
 
@@ -79,7 +79,7 @@ void Tilt::onAccelerateSimulation() {
 
 void Tilt::Send(Point tilt) {
   core_.dispatcher.Send(Callback::kAccelerate,
-                        [tilt](SceneEvent& scene) { scene.Accelerate(tilt); });
+                        [tilt](BasicScene& scene) { scene.Accelerate(tilt); });
 }
 
 }  // namespace nerth

@@ -1,11 +1,7 @@
-#include "nerth/api/scene_builder.h"
+#include "nerth/common/scene_builder.h"
 
 namespace nerth {
 namespace {
-
-using enum Callback;
-constexpr Callback kProbes[] = {kLoop,     kAccelerate, kShake,    kCollider,      kTouch,  kButton,
-                                kMovement, kCache,      kKeyPress, kMemoryWarning, kSystem, kPause};
 
 // Ends the failure lines of start-up.
 constexpr std::string_view kStartUpNote = "..";
@@ -17,36 +13,46 @@ void SceneBuilder::BuildFirst() {
     core_.log("Default Scene failed to load..");
     core_.log.Detail(*error);
   }
-  state_.loading.byScene.try_emplace(kEffectsScene);
   CreateItems(kDefaultScene);
-  core_.log("Scene 'default' is now synchronized..");
+  LogSynchronized(kDefaultScene);
 }
 
 void SceneBuilder::StartFirst() {
   for (const std::string& id : core_.ObjectsOf(kDefaultScene)) core_.Show(id);
-  core_.dispatcher.Call(kDefaultScene, "Start", &SceneEvent::Start, kStartUpNote);
-  for (const Callback callback : kProbes) core_.dispatcher.Probe(kDefaultScene, callback);
+  core_.dispatcher.Call(kDefaultScene, "Start", &BasicScene::Start, kStartUpNote);
+  Probe(kDefaultScene);
 }
 
 bool SceneBuilder::Build(const std::string& scene) {
-  core_.log.Blank();
-  if (const auto error = LoadModule(scene, scene)) {
-    core_.log("Failed! Error in scene '{}'..", scene);
-    core_.log.Detail(*error);
-    core_.log("Game will continue loading without scene '{}' in 3 seconds..", scene);
-    return false;
+  BeforeModule();
+  const auto error = LoadModule(scene, scene);
+  if (error) {
+    ReportFailedModule(scene, *error);
+  } else {
+    core_.scenes.current = scene;
+    CreateItems(scene);
+    Synchronize(scene);
   }
-
-  core_.scenes.current = scene;
-  CreateItems(scene);
-  for (const Callback callback : kProbes) {
-    if (!core_.dispatcher.Probe(scene, callback)) continue;
-    core_.log("{}() Event finded and registered{}..", CallbackName(callback),
-              callback == kLoop ? " on" : "");
-  }
-  core_.log("Scene '{}' is now synchronized..", scene);
   core_.scenes.current = kDefaultScene;
-  return true;
+  return !error;
+}
+
+void SceneBuilder::LogSynchronized(const std::string& scene) {
+  core_.log("Scene '{}' is now synchronized..", scene);
+}
+
+void SceneBuilder::ProbeSilently(const std::string& scene, const Probes& probes) {
+  for (const auto& probe : probes) core_.dispatcher.Try(scene, probe);
+}
+
+void SceneBuilder::ReportFailedModule(const std::string& scene, const std::string& error) {
+  core_.log("Failed! Error in scene '{}'..", scene);
+  core_.log.Detail(error);
+}
+
+void SceneBuilder::Synchronize(const std::string& scene) {
+  LogSynchronized(scene);
+  Probe(scene);
 }
 
 std::optional<std::string> SceneBuilder::LoadModule(const std::string& module,
@@ -65,11 +71,12 @@ std::optional<std::string> SceneBuilder::LoadModule(const std::string& module,
 
 void SceneBuilder::CreateItems(const std::string& scene) {
   core_.log("Scene '{}' is now loading resources..", scene);
-  state_.loading.byScene.try_emplace(scene);
+  core_.scenes.built.insert(scene);
+  MakeTables(scene);
   core_.scenes.canLoad = true;
-  core_.dispatcher.Call(scene, "Loading", &SceneEvent::Loading, kStartUpNote);
+  core_.dispatcher.Call(scene, "Loading", &BasicScene::Loading, kStartUpNote);
   core_.scenes.canLoad = false;
-  core_.dispatcher.Call(scene, "Initialize", &SceneEvent::Initialize, kStartUpNote);
+  core_.dispatcher.Call(scene, "Initialize", &BasicScene::Initialize, kStartUpNote);
   for (const std::string& id : core_.ObjectsOf(scene)) core_.Hide(id);
 }
 

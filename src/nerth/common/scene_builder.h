@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "nerth/api/framework_state.h"
+#include "nerth/common/core.h"
 
 namespace nerth {
 
@@ -11,22 +11,34 @@ namespace nerth {
 // again, and finds out which callbacks it has.
 class SceneBuilder {
  public:
-  explicit SceneBuilder(FrameworkState& state) : state_(state), core_(state.core) {}
+  virtual ~SceneBuilder() = default;
+
+ protected:
+  explicit SceneBuilder(Core& core) : core_(core) {}
 
   void BuildFirst();
   // Shows and starts the first scene, which is probed only after that.
   void StartFirst();
-  bool IsBuilt(const std::string& scene) const { return state_.loading.byScene.contains(scene); }
   // False if the module fails to load.
   bool Build(const std::string& scene);
+
+  void LogSynchronized(const std::string& scene);
+  void ProbeSilently(const std::string& scene, const Probes& probes);
+
+  virtual void Probe(const std::string& scene) = 0;
+  virtual void BeforeModule() {}
+  virtual void ReportFailedModule(const std::string& scene, const std::string& error);
+  // Comes just before the scene's `Loading`.
+  virtual void MakeTables(const std::string& /*scene*/) {}
+  // The last step for each scene but the first.
+  virtual void Synchronize(const std::string& scene);
+
+  Core& core_;
 
  private:
   // Gives the error, if there is one.
   std::optional<std::string> LoadModule(const std::string& module, const std::string& scene);
   void CreateItems(const std::string& scene);
-
-  FrameworkState& state_;
-  Core& core_;
 };
 
 }  // namespace nerth

@@ -4,8 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "nerth/api/developer_overlays.h"
-#include "nerth/api/framework_state.h"
+#include "nerth/common/module_state.h"
 #include "nerth/common/player_files.h"
 #include "nerth/common/strings.h"
 
@@ -16,8 +15,7 @@ inline constexpr std::string_view kIgnoreMissing = "MOD:IGNORE";
 
 class FunctionGroup : public PlayerFiles {
  public:
-  FunctionGroup(FrameworkState& state, std::optional<DeveloperOverlays>& overlays)
-      : PlayerFiles(state.core), state_(state), overlays_(overlays) {}
+  explicit FunctionGroup(ModuleState& state) : PlayerFiles(state.core), state_(state) {}
 
   void SaveInfo() { state_.settings.Save(); }
   void LoadInfo() { state_.settings.Load(); }
@@ -31,10 +29,8 @@ class FunctionGroup : public PlayerFiles {
   }
 
   void LockButton(std::string_view id, bool save = false) { state_.locks.Lock(id, save); }
+  void SetFPS(int framesPerSecond) { state_.fps.Show(framesPerSecond); }
 
-  void SetFPS(int framesPerSecond) {
-    if (overlays_) overlays_->fps.Show(framesPerSecond);
-  }
   static double SetDecimalPrecision(double number, std::optional<int> decimals = std::nullopt) {
     return nerth::SetDecimalPrecision(number, decimals);
   }
@@ -42,9 +38,8 @@ class FunctionGroup : public PlayerFiles {
     return nerth::GetKeyFromID(text, separator);
   }
 
- private:
-  FrameworkState& state_;
-  std::optional<DeveloperOverlays>& overlays_;
+ protected:
+  ModuleState& state_;
 };
 
 }  // namespace nerth

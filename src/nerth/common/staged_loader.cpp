@@ -1,0 +1,154 @@
+#include "nerth/common/staged_loader.h"
+
+#include "nerth/common/pictures.h"
+#include "nerth/common/strings.h"
+
+namespace nerth {
+namespace {
+
+constexpr double kEffectFrameTime = 100;
+
+std::string EffectImage(const EffectEntry& effect, int copy, std::size_t file) {
+  return fmt::format("{}_{}", EffectCopyId(effect.name, copy), file);
+}
+
+}  // namespace
+
+void StagedLoader::Init(GameConfiguration configuration) {
+  core_.config = std::move(configuration);
+  CompleteConfiguration();
+
+  splash_ = PictureAt(core_, {*core_.config.screen, core_.screens.Full()}, core_.screens.Center());
+  Begin(*splash_);
+
+  const int total = ProgressTotal(core_.config, style_.unitsPerScene);
+  core_.log("Loading {} files in project..{}", total, style_.headingEnd);
+  progress_.emplace(core_, total);
+  InitImages();
+}
+
+void StagedLoader::Init(std::string_view stage) {
+  const IdMap<void (StagedLoader::*)()> stages = {
+      {"afterImages", &StagedLoader::AfterImages},   {"afterSounds", &StagedLoader::AfterSounds},
+      {"afterDefault", &StagedLoader::AfterDefault}, {"afterScenes", &StagedLoader::AfterScenes},
+      {"afterEffects", &StagedLoader::AfterEffects},
+  };
+  if (const auto* run = Find(stages, stage)) {
+    std::invoke(*run, this);
+  } else {
+    core_.log("The game has failed to start.. missing basic info.");
+  }
+}
+
+void StagedLoader::InitImages(std::size_t done) {
+  if (done >= core_.config.images.size()) return Init("afterImages");
+  ImageEntry& image = core_.config.images[done];
+  AddImage(image.name,
+           {image.file, ResolveSize(image.size, style_.fullScreen, core_.screens.Full())});
+  Continue(1, kTick, [this, done] { InitImages(done + 1); });
+}
+
+void StagedLoader::AfterImages() {
+  BeforeSounds();
+  InitSounds();
+}
+
+void StagedLoader::InitSounds(std::size_t done) {
+  if (done >= core_.config.sounds.size()) return Init("afterSounds");
+  const SoundEntry& sound = core_.config.sounds[done];
+  const double delay = state_.sounds.Load(sound) ? kTick : WaitAfterFailedSound(sound);
+  Continue(1, delay, [this, done] { InitSounds(done + 1); });
+}
+
+void StagedLoader::AfterSounds() {
+  core_.log("Loading user preferences from file.. done!");
+  if (core_.config.first) state_.settings.Save();
+  state_.settings.Load();
+  core_.log("All resource is sucessfull loaded!\n");
+  core_.log("Starting up loading scenes..{}", style_.headingEnd);
+  BuildFirst();
+  Continue(kFirstSceneUnits, kTick, [this] { Init("afterDefault"); });
+}
+
+void StagedLoader::InitScenes(std::size_t done) {
+  if (done >= core_.config.scenes.size()) return Init("afterScenes");
+  const std::string& scene = core_.config.scenes[done];
+  const auto next = [this, done] { InitScenes(done + 1); };
+  if (core_.scenes.built.contains(scene) || scene == kEffectsScene) {
+    core_.log("Failed! You can't load the same scene '{}' two times..", scene);
+    return Continue(0, kTick, next);
+  }
+  Continue(style_.unitsPerScene, Build(scene) ? kTick : WaitAfterFailedScene(scene), next);
+}
+
+void StagedLoader::AfterScenes() {
+  core_.scenes.canLoad = true;
+  if (!core_.config.effects.empty()) {
+    core_.log.Blank();
+    core_.log("Starting loading particle effects..");
+  }
+  InitEffects();
+}
+
+void StagedLoader::InitEffects(std::size_t done) {
+  if (done >= core_.config.effects.size()) return Init("afterEffects");
+  InitEffectsPerFile(1, done, core_.config.effects[done].count);
+}
+
+void StagedLoader::InitEffectsPerFile(std::size_t file, std::size_t effect, int copy) {
+  EffectEntry& entry = core_.config.effects.at(effect);
+  if (copy < 1) {
+    for (int number = 1; number <= entry.count; ++number) MakeEffectCopy(entry, number);
+    return Continue(0, kTick, [this, effect] { InitEffects(effect + 1); });
+  }
+  if (file > entry.files.size()) return InitEffectsPerFile(1, effect, copy - 1);
+
+  const Size size = ResolveSize(entry.size, kFullScreenEffect, core_.screens.Full());
+  AddImage(EffectImage(entry, copy, file), {entry.files[file - 1], size});
+  Continue(1, kTick, [=, this] { InitEffectsPerFile(file + 1, effect, copy); });
+}
+
+void StagedLoader::AfterEffects() {
+  core_.scenes.canLoad = false;
+  StartFirst();
+  RestoreUnlocks();
+  core_.log("{} is sucessfull loaded!\n", core_.config.name.value_or(""));
+
+  Listen();
+  SetUpAdverts();
+  rankings_.SetUp();
+
+  progress_.reset();
+  splash_.reset();
+  core_.log("Finish loading system modules!\n");
+  Finish();
+}
+
+void StagedLoader::LogLoadTime(std::string_view unit) {
+  const double kilobytes = static_cast<double>(core_.engine.display.TextureBytes()) * 0.001;
+  core_.log("Game loaded in {:.0f}ms.. using {}{} in memory!\n", state_.time.Total(),
+            NumberText(SetDecimalPrecision(kilobytes, 0)), unit);
+}
+
+void StagedLoader::AddImage(const std::string& name, const ImageRecord& image) {
+  if (factory_.AddImage(name, image)) core_.log("Image file '{}' load sucessfull..", image.path);
+}
+
+void StagedLoader::MakeEffectCopy(const EffectEntry& effect, int number) {
+  EffectCopy copy{.id = EffectCopyId(effect.name, number),
+                  .image = EffectImage(effect, number, 1),
+                  .animation = {.delay = kEffectFrameTime}};
+  for (std::size_t file = 1; file <= effect.files.size(); ++file) {
+    copy.animation.frames.push_back(static_cast<int>(file));
+    if (file > 1) copy.frame.push_back(EffectImage(effect, number, file));
+  }
+  MakeEffectObject(copy);
+  state_.effects.AddCopy(effect.name, copy.id);
+}
+
+void StagedLoader::Continue(int units, double delay, Action next) {
+  if (progress_) progress_->Advance(units);
+  core_.timers.After(delay, std::move(next));
+}
+
+}  // namespace nerth
