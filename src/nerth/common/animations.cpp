@@ -10,9 +10,7 @@ void Animations::Define(std::string_view id, const AnimationDefinitions& definit
   if (!object || !definitions.contains(kDefaultAnimation)) return;
 
   for (const auto& [name, animation] : definitions) {
-    for (const int frame : animation.frames) {
-      if (frame > object->FrameCount()) core_.log("Frame ID '{}' on '{} don't exists..", frame, id);
-    }
+    for (const int frame : animation.frames) CheckHasFrame(core_.log, *object, frame);
   }
   records_[isEffect ? kEffectsScene : core_.scenes.current][object->id] = {definitions};
 }
@@ -83,7 +81,7 @@ void Animations::Finish(ObjectRecord& object, AnimationRecord& record) {
     core_.placement.ShowFrame(object, 1);
   } else if (animation.loop) {
     Play(object, record, record.current);
-  } else if (animation.complete == "hide") {
+  } else if (animation.complete == kHideOnComplete) {
     core_.placement.Hide(object);
     // The place after the list's last is taken for a frame number.
     core_.placement.ShowFrame(object, static_cast<int>(animation.frames.size()) + 1);

@@ -10,6 +10,7 @@
 namespace nerth {
 
 inline constexpr char kDefaultAnimation[] = "default";
+inline constexpr char kHideOnComplete[] = "hide";
 
 struct AnimationDefinition {
   std::vector<int> frames;

@@ -60,7 +60,7 @@ bool ButtonMaker::CompleteImages(ButtonDefinition& definition) const {
 
   for (const std::string& image : {release, pressed}) {
     if (factory_.ImageSize(image)) continue;
-    core_.log("Image file '{}' not found in Game:Init() context..", image);
+    LogUnknownImage(core_.log, image);
     return false;
   }
   if (factory_.ImageSize(release) != factory_.ImageSize(pressed)) {

@@ -5,8 +5,6 @@
 namespace nerth {
 namespace {
 
-constexpr std::size_t kFewestPoints = 2;
-
 bool HasPoint(const LineRecord& line, int number) {
   return number >= 1 && number <= std::ssize(line.points);
 }

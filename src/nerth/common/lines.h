@@ -10,6 +10,8 @@
 
 namespace nerth {
 
+inline constexpr std::size_t kFewestPoints = 2;
+
 struct LineDefinition {
   std::string id;
   std::vector<Point> points;

@@ -23,6 +23,11 @@ void ObjectRecord::FlipFrames(Flip direction) {
   }
 }
 
+void ObjectRecord::SetAngle(double degrees) {
+  angle = WrapAngle(degrees);
+  if (physics) physics->body->SetRotation(angle);
+}
+
 void ObjectRecord::SetScale(Size factors) {
   scale = factors;
   for (ObjectFrame& frame : frames) frame.node->scale = factors;
@@ -68,6 +73,16 @@ void LogIdInUse(Log& log, std::string_view id) {
   log("Totally failed! Image ID '{}' is already using.. removing object!", id);
 }
 
+void LogUnknownImage(Log& log, std::string_view image) {
+  log("Image file '{}' not found in Game:Init() context..", image);
+}
+
+bool CheckHasFrame(Log& log, const ObjectRecord& object, int frame) {
+  if (frame <= object.FrameCount()) return true;
+  log("Frame ID '{}' on '{} don't exists..", frame, object.id);
+  return false;
+}
+
 void Placement::ShowFrame(ObjectRecord& object, int number) {
   object.currentFrame = number >= 1 && number <= object.FrameCount() ? number : 1;
   for (ObjectFrame& frame : object.frames) frame.node->visible = false;
@@ -85,9 +100,8 @@ void Placement::Place(ObjectRecord& object, Point position) {
 }
 
 void Placement::Turn(ObjectRecord& object, double degrees) {
-  object.angle = WrapAngle(degrees);
+  object.SetAngle(degrees);
   for (ObjectFrame& frame : object.frames) frame.node->rotation = object.angle;
-  if (object.physics) object.physics->body->SetRotation(object.angle);
 }
 
 void Placement::Show(ObjectRecord& object) {

@@ -58,6 +58,8 @@ struct ObjectRecord {
   void AddFrame(ObjectFrame frame);
   void RaiseFrames();
   void FlipFrames(Flip direction);
+  // For the record and the body. The frames are not turned.
+  void SetAngle(double degrees);
   void SetScale(Size factors);
   void SetAlpha(double alpha);
   void ResetAlpha();
@@ -96,6 +98,9 @@ void AddObject(Objects& objects, const std::string& id, const std::string& scene
 double WrapAngle(double degrees);
 
 void LogIdInUse(Log& log, std::string_view id);
+void LogUnknownImage(Log& log, std::string_view image);
+// False, with a log line, for a number beyond the last frame.
+bool CheckHasFrame(Log& log, const ObjectRecord& object, int frame);
 
 // How a module moves and turns its objects. Shared code goes through it, so that a module which
 // does these its own way is obeyed everywhere.

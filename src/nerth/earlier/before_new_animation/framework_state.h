@@ -1,0 +1,21 @@
+#pragma once
+
+#include "nerth/common/bodies.h"
+#include "nerth/common/contacts.h"
+#include "nerth/common/earlier/timed_groups.h"
+
+namespace nerth::earlier::before_new_animation {
+
+struct FrameworkState : PlainState {
+  explicit FrameworkState(engine::Engine& engine) : PlainState(engine, pictures, positions) {
+    StartPhysics(engine.physics);
+  }
+
+  FixedOrderFactory pictures{core};
+  SharingPlacement positions{core, pictures};
+  Bodies bodies{core};
+  Contacts contacts{core};
+  TimedAnimations animations{core, effects};
+};
+
+}  // namespace nerth::earlier::before_new_animation

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "nerth/common/game_queries.h"
+#include "nerth/earlier/before_new_animation/object_group.h"
+
+namespace nerth::earlier::before_new_animation {
+
+class GameGroup : public TimedLoader<ObjectGroup, ObjectDefinition>, public GameQueries {
+ public:
+  GameGroup(FrameworkState& state, Rankings& rankings, ObjectGroup& objects)
+      : TimedLoader(state, rankings, objects), GameQueries(state.core), state_(state) {}
+
+ private:
+  void Listen() override;
+  void MakeOverlays() override;
+
+  void onLoop();
+
+  FrameworkState& state_;
+};
+
+}  // namespace nerth::earlier::before_new_animation

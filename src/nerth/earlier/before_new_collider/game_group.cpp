@@ -1,0 +1,25 @@
+#include "nerth/earlier/before_new_collider/game_group.h"
+
+namespace nerth::earlier::before_new_collider {
+
+// No callback is tried: all are taken to be there.
+void GameGroup::Probe(const std::string& scene) {
+  using enum Callback;
+  if (SceneRecord* record = core_.scenes.Find(scene)) {
+    record->eventsRunning = {kLoop, kAccelerate, kShake, kCollider, kTouch, kButton};
+  }
+}
+
+void GameGroup::RestoreUnlocks() {
+  TimedLoader::RestoreUnlocks();
+  collider_.isLoad = true;
+}
+
+void GameGroup::Listen() {
+  listeners_.ListenToTouches();
+  listeners_.ListenToFrames("Loop",
+                            [this] { core_.dispatcher.Force(Callback::kLoop, &SceneEvent::Loop); });
+  ListenToTimerButtonsAndTilt();
+}
+
+}  // namespace nerth::earlier::before_new_collider

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "nerth/common/earlier/plain_loader.h"
+#include "nerth/common/game_queries.h"
+#include "nerth/common/overlays.h"
+#include "nerth/earlier/before_new_effects/object_group.h"
+
+namespace nerth::earlier::before_new_effects {
+
+class GameGroup : public PlainLoader, public PresetGameQueries {
+ public:
+  GameGroup(FrameworkState& state, Rankings& rankings, ObjectGroup& objects)
+      : PlainLoader(state, rankings),
+        PresetGameQueries(state.core),
+        state_(state),
+        objects_(objects) {}
+
+ private:
+  void MakeEffectObject(EffectCopy copy) override;
+  void Listen() override;
+  void MakeOverlays() override;
+
+  FrameworkState& state_;
+  ObjectGroup& objects_;
+  std::vector<Nodes> outlines_;
+};
+
+}  // namespace nerth::earlier::before_new_effects

@@ -1,0 +1,45 @@
+#include "nerth/earlier/before_new_loader/object_group.h"
+
+namespace nerth::earlier::before_new_loader {
+
+void ObjectGroup::New(ObjectDefinition& definition) {
+  const std::string& id = definition.id;
+  if (!core_.scenes.CheckCanLoad("Object:New")) return;
+  if (!MakeObject(definition.scene, id, definition.image,
+                  definition.top ? kHidePos : definition.position,
+                  definition.frame.empty() ? definition.frames : definition.frame)) {
+    return;
+  }
+  definition.scene = core_.scenes.OrCurrent(definition.scene);
+  state_.CacheObject(id, definition.scene);
+  state_.animations.Define(id, definition.animation, definition.isEffect);
+  Furnish(id, definition);
+  if (definition.physics) SetPhysics(id, *definition.physics);
+}
+
+void ObjectGroup::Remove(std::string_view id) {
+  engine::Console& console = core_.engine.console;
+  console.Print(fmt::format("try remove: {}", id));
+  ObjectRecord* object = Find(core_.objects, id);
+  if (!object) return;
+  // The caller's text may lie in the list that is about to change.
+  const std::string name = object->id;
+
+  for (int frame = 1; frame <= object->FrameCount(); ++frame) {
+    console.Print(fmt::format("removed frame{}", frame));
+  }
+  if (std::erase(state_.cachedObjects[core_.scenes.current], name) > 0) {
+    console.Print("removed cache");
+  }
+  if (state_.animations.Forget(name)) console.Print("removed animation");
+  if (object->button) leftCaptions_.push_back(std::move(object->button->caption));
+  state_.bodies.Forget(name);
+  Erase(core_.objects, name);
+  console.Print("removed total object");
+}
+
+void ObjectGroup::SetPhysics(std::string_view id, const PhysicsDefinition& definition) {
+  core_.WithObject(id, [&](ObjectRecord& object) { state_.bodies.Attach(object, definition); });
+}
+
+}  // namespace nerth::earlier::before_new_loader
