@@ -15,14 +15,14 @@ void Part1(Layout& lay) {
   lay.Train(4100);
 
   // The next platform, and a dive under a black hole between its bench and its machine.
-  lay.OnFloor(kBench, 6300);
-  lay.Floating(kBlackHole, {6850, 100});
-  lay.Coin({6850, 225});
+  lay.OnFloor(kBench, 5750);
+  lay.Floating(kBlackHole, {6600, 100});
+  lay.Coin({6600, 225});
   lay.OnFloor(kSodaMachine, 7400);
 
   // A coin tempts the ship down just before a wreck.
-  lay.Coin({9000, 220});
-  lay.OnFloor(kWreckedTrain, 9700);
+  lay.Coin({8750, 220});
+  lay.OnFloor(kWreckedTrain, 9500);
   lay.EndAt(kMachine, 11495);
 }
 
