@@ -3,7 +3,72 @@
 namespace game::campaign {
 namespace {
 
-void Part1(Layout& lay) { lay.EndAt(kMemoryFuses, 27945.5); }
+// A comet storm: each rock flies head first, with a tail of smaller ones.
+void Part1(Layout& lay) {
+  // Two small comets, and a great one across the middle.
+  lay.Line({950, 125}, {1090, 50}, {kAsteroid2, kAsteroid3, kAsteroid3});
+  lay.Line({1400, 195}, {1540, 270}, {kAsteroid2, kAsteroid3, kAsteroid3});
+  lay.Line({2450, 140}, {2690, 45}, {kAsteroid1, kAsteroid2, kAsteroid3, kAsteroid3});
+  lay.Coin({2450, 255});
+
+  // The first button hides in a comet's wake.
+  lay.Line({3650, 190}, {3740, 255}, {kAsteroid2, kAsteroid3});
+  lay.SpaceBomb({4080, 245}, 4700);
+
+  // Two comets abreast, then a black hole where their gap leads.
+  lay.Coin({5500, 160});
+  lay.Line({6150, 75}, {6300, 30}, {kAsteroid2, kAsteroid2, kAsteroid3});
+  lay.Line({6150, 245}, {6300, 290}, {kAsteroid2, kAsteroid2, kAsteroid3});
+  lay.Floating(kBlackHole, {6650, 160});
+  lay.Coin({6650, 55});
+
+  // Through the satellites that watch the storm.
+  lay.Gate({7800, 125}, 100, kSatellite, kSatellite);
+  lay.Gate({8160, 195}, 100, kSatellite, kSatellite);
+  lay.Coin({8160, 195});
+
+  // Three comets in quick turn, and the second button right behind the last.
+  lay.Coin({9300, 120});
+  lay.Shield({10100, 70});
+  lay.Line({10600, 185}, {10840, 285}, {kAsteroid1, kAsteroid2, kAsteroid3, kAsteroid3});
+  lay.Line({11060, 140}, {11200, 55}, {kAsteroid2, kAsteroid3, kAsteroid3});
+  lay.Coin({11100, 250});
+  lay.Line({11450, 185}, {11690, 285}, {kAsteroid1, kAsteroid2, kAsteroid3, kAsteroid3});
+  lay.SpaceBomb({11950, 55}, 12500);
+
+  // The eye of the storm: three black holes in a wedge.
+  lay.CoinTrail({13400, 230}, {14200, 160}, 2);
+  lay.Gate({14700, 160}, 110, kBlackHole, kBlackHole);
+  lay.Floating(kBlackHole, {15050, 150});
+  lay.Coin({15050, 260});
+
+  // A comet has struck a satellite, and the pieces hang low and high.
+  lay.Floating(kSatellite, {16200, 180});
+  lay.Line({16330, 220}, {16410, 280}, {kAsteroid2, kAsteroid3});
+  lay.Floating(kSatellite, {16700, 135});
+  lay.Line({16830, 100}, {16980, 35}, {kAsteroid2, kAsteroid2, kAsteroid3});
+
+  // The last button lies between two black holes.
+  lay.Coin({17900, 200});
+  lay.Gate({18700, 120}, 100, kBlackHole, kBlackHole);
+  lay.SpaceBomb({18700, 120}, 19300);
+
+  // A lull, with one straggler.
+  lay.Coin({20400, 150});
+  lay.Line({21500, 150}, {21640, 80}, {kAsteroid2, kAsteroid3, kAsteroid3});
+  lay.Coin({22400, 110});
+
+  // The height of the storm, with a black hole in the last comet's wake.
+  lay.Shield({23200, 240});
+  lay.Line({23700, 135}, {23940, 35}, {kAsteroid1, kAsteroid2, kAsteroid3, kAsteroid3});
+  lay.Line({24130, 175}, {24270, 270}, {kAsteroid2, kAsteroid3, kAsteroid3});
+  lay.Line({24520, 145}, {24660, 50}, {kAsteroid2, kAsteroid3, kAsteroid3});
+  lay.Line({24920, 185}, {25160, 285}, {kAsteroid1, kAsteroid2, kAsteroid3, kAsteroid3});
+  lay.Floating(kBlackHole, {25450, 95});
+  lay.Coin({25450, 220});
+  lay.Coin({26500, 150});
+  lay.EndAt(kMemoryFuses, 27945.5);
+}
 
 // The great belt, crossed from its outskirts to its core with a single shield.
 void Part2(Layout& lay) {
@@ -93,7 +158,78 @@ void Part2(Layout& lay) {
   lay.EndAt(kNinjaStatic, 27895.5);
 }
 
-void Part3(Layout& lay) { lay.EndAt(kBigHead, 27781.5); }
+// Two black holes for eyes, over a nose and three teeth.
+void Skull(Layout& lay, Point brow) {
+  lay.Line(brow + Point{-55, 0}, brow + Point{55, 0}, {kBlackHole, kBlackHole});
+  lay.Floating(kAsteroid3, brow + Point{0, 65});
+  lay.Line(brow + Point{-50, 120}, brow + Point{50, 120}, {kAsteroid3, kAsteroid3, kAsteroid3});
+}
+
+// The Skull's own field of black holes.
+void Part3(Layout& lay) {
+  // Two boulders mark the border, and a skull hangs behind them.
+  lay.Gate({1100, 160}, 125, kAsteroid1, kAsteroid1);
+  lay.CoinTrail({1700, 200}, {2200, 262}, 2);
+  Skull(lay, {2200, 55});
+
+  // A slalom that tightens.
+  lay.Line({3300, 205}, {3680, 115}, {kBlackHole, kBlackHole});
+  lay.Line({4040, 205}, {4360, 115}, {kBlackHole, kBlackHole});
+  lay.Floating(kBlackHole, {4660, 205});
+  lay.Coin({4660, 90});
+
+  // The ships that came before: satellites strewn down one slope and up the next.
+  lay.Line({5700, 45}, {5980, 165}, {kSatellite, kAsteroid2, kSatellite});
+  lay.Line({6280, 280}, {6560, 160}, {kSatellite, kAsteroid2, kSatellite});
+  lay.Coin({6560, 60});
+
+  // Down a stair of black holes to the button, and up again over a boulder.
+  lay.Line({7600, 50}, {7900, 150}, {kBlackHole, kBlackHole, kBlackHole});
+  lay.SpaceBomb({7900, 262}, 8800);
+  lay.Floating(kAsteroid1, {8280, 235});
+
+  // A shield for three gates: low, high and low.
+  lay.Coin({9700, 110});
+  lay.Shield({10600, 200});
+  lay.Gate({11200, 205}, 105, kBlackHole, kBlackHole);
+  lay.Gate({11550, 115}, 100, kBlackHole, kBlackHole);
+  lay.Coin({11550, 115});
+  lay.Gate({11900, 205}, 95, kBlackHole, kBlackHole);
+
+  // Boulders drift into a black hole from above, then from below.
+  lay.Line({13100, 50}, {13340, 140}, {kAsteroid2, kAsteroid1, kBlackHole});
+  lay.Coin({13340, 255});
+  lay.Line({13600, 275}, {13840, 180}, {kAsteroid2, kAsteroid1, kBlackHole});
+
+  // A long bar across the middle, and a gate straight after it.
+  lay.Line({15100, 160}, {15520, 160}, {kSatellite, kBlackHole, kAsteroid1, kSatellite});
+  lay.Coin({15310, 55});
+  lay.Gate({15900, 160}, 100, kSatellite, kSatellite);
+
+  // The second button is at the top, between two dives.
+  lay.Coin({17000, 230});
+  lay.Floating(kBlackHole, {17700, 100});
+  lay.Line({18050, 190}, {18130, 275}, {kAsteroid1, kAsteroid2});
+  lay.SpaceBomb({18080, 60}, 19000);
+  lay.Floating(kBlackHole, {18450, 90});
+
+  // Under a satellite and over a boulder, then under a pair of black holes.
+  lay.Line({20100, 120}, {20420, 200}, {kSatellite, kAsteroid1});
+  lay.Line({21500, 150}, {21600, 60}, {kBlackHole, kBlackHole});
+  lay.Coin({21500, 260});
+
+  // The throat: black holes on both sides, then a gate of boulders and a climb over the skull.
+  lay.Shield({23000, 200});
+  lay.Channel({23500, 200}, {24100, 120}, 110,
+              {kBlackHole, kBlackHole, kBlackHole, kBlackHole, kBlackHole});
+  lay.Floating(kBlackHole, {24450, 115});
+  lay.Coin({24450, 235});
+  lay.Gate({24850, 200}, 115, kAsteroid1, kAsteroid1);
+  Skull(lay, {25350, 170});
+  lay.Coin({25350, 55});
+  lay.Coin({26300, 160});
+  lay.EndAt(kBigHead, 27781.5);
+}
 
 }  // namespace
 
