@@ -1,14 +1,23 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <optional>
 #include <random>
 
+#include "engine/temporary_folder.h"
 #include "engine/window.h"
 #include "game/command_line.h"
 
 namespace {
 
 int Play(game::CommandLine& options) {
-  if (options.dataDir.empty()) options.dataDir = engine::UserDocumentsFolder("orvinal");
+  std::optional<engine::TemporaryFolder> scratch;
+  try {
+    if (options.dataDir.empty()) options.dataDir = engine::UserDocumentsFolder("orvinal");
+  } catch (const engine::StartError& error) {
+    std::cerr << "orvinal: " << error.what() << "; progress will not be kept\n";
+    options.dataDir = scratch.emplace().Path();
+  }
+
   engine::Window window(options.ForEngine(std::random_device{}()), {.title = game::kGameName});
   const game::Game game(window.GetEngine(), options.game);
   return window.Run();

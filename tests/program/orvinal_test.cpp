@@ -12,6 +12,7 @@ namespace {
 using testing::HasSubstr;
 
 constexpr char kProgram[] = "'" BUILD_FOLDER "/orvinal'";
+constexpr char kOwnSaves[] = " --data-dir saves";
 constexpr char kNoDisplay[] = "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR";
 // SDL would join the desktop's message bus, whose library leaks.
 constexpr char kNoMessageBus[] = "DBUS_SESSION_BUS_ADDRESS=disabled:";
@@ -20,7 +21,7 @@ constexpr char kNoMessageBus[] = "DBUS_SESSION_BUS_ADDRESS=disabled:";
 std::string InWindow(const Desktop& desktop, const std::string& program) {
   return fmt::format(
       "env DISPLAY={} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software "
-      "SDL_FRAMEBUFFER_ACCELERATION=0 {} {} --developer --data-dir saves",
+      "SDL_FRAMEBUFFER_ACCELERATION=0 {} {} --developer",
       desktop.Name(), kNoMessageBus, program);
 }
 
@@ -44,7 +45,7 @@ long BossBarArea(Desktop& desktop) {
 
 TEST(Program, PlaysInAWindowWithMouseAndKeysAndClosesCleanly) {
   Desktop desktop;
-  Process game(InWindow(desktop, kProgram));
+  Process game(InWindow(desktop, kProgram) + kOwnSaves);
   ASSERT_TRUE(Eventually([&] { return HasEntered(game, "mainmenu"); })) << game.Output();
 
   // A click during a fade is lost, so each is repeated until it tells.
@@ -91,9 +92,16 @@ TEST(Program, RunsFromWhereverItIsInstalled) {
               HasSubstr(fmt::format("Exec=\"{}/bin/orvinal\"", prefix)));
 
   const Desktop desktop;
-  const Process game(InWindow(desktop, fmt::format("'{}/bin/orvinal'", prefix)));
+  const Process game(InWindow(desktop, fmt::format("'{}/bin/orvinal'", prefix)) + kOwnSaves);
   EXPECT_TRUE(Eventually([&] { return HasEntered(game, "mainmenu"); })) << game.Output();
   EXPECT_FALSE(game.HasSaid("Cannot") || game.HasSaid("Failed")) << game.Output();
+}
+
+TEST(Program, PlaysWhereTheUsersFolderCannotBeMade) {
+  const Desktop desktop;
+  const Process game(InWindow(desktop, fmt::format("XDG_DATA_HOME=/dev/null {}", kProgram)));
+  EXPECT_TRUE(Eventually([&] { return HasEntered(game, "mainmenu"); })) << game.Output();
+  EXPECT_THAT(game.Output(), HasSubstr("progress will not be kept"));
 }
 
 TEST(Program, AnswersOrSaysWhatIsWrongWithoutADisplay) {
