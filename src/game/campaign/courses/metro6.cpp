@@ -51,24 +51,25 @@ void Part1(Layout& lay) {
   lay.Bomb(19200, kWallMetro, 20100);
   lay.Floating(kBlackHole, {19640, 225});
 
-  // Hold the height along three benches, and for a train under a sign.
+  // Hold the height along three benches, then rise for a train and duck a sign.
   lay.Shield({20800, 100});
   lay.Corridor(21500, {kTopSign, kTopSign, kTopSign}, {kBench, kBench, kBench});
-  lay.CoinTrail({21500, 160}, {22300, 128}, 2);
-  lay.Train(22700);
-  lay.FromCeiling(kTopSign, 22700);
+  lay.CoinTrail({21500, 160}, {22250, 100}, 2);
+  lay.Train(22600);
+  lay.FromCeiling(kTopSign, 23100);
 
-  // A channel that sinks toward a wreck.
-  lay.Channel({24100, 150}, {24900, 195}, 115, {kBlackHole, kBlackHole, kBlackHole, kBlackHole});
-  lay.Coin({24500, 172});
+  // Up a ramp of black holes, under one more and over a wreck.
+  lay.Line({24100, 265}, {24400, 195}, {kBlackHole, kBlackHole, kBlackHole});
+  lay.Coin({24400, 85});
+  lay.Floating(kBlackHole, {24900, 100});
   lay.OnFloor(kWreckedTrain, 25500);
 
   // The long slalom: the whole platform and on into the tunnel.
-  lay.Shield({26250, 190});
-  lay.Slalom(26600, 380, kHigh,
+  lay.Shield({26100, 170});
+  lay.Slalom(26420, 380, kHigh,
              {kTopSign, kSnackMachine, kTopSign, kSodaMachine, kTopSign, kSnackMachine, kBlackHole,
               kBlackHole, kBlackHole});
-  lay.Coin({28120, 210});
+  lay.Coin({27940, 210});
 
   // Out through a long slot.
   lay.Corridor(30400, {kTopSign, kTopSign, kTopSign, kTopSign}, {kWreckedTrain});

@@ -73,7 +73,7 @@ void Part1(Layout& lay) {
   lay.Gate({29500, 195}, 100, kBlackHole, kBlackHole);
   lay.Coin({29500, 195});
   lay.Gate(30100, kTopSign, kWreckedTrain);
-  lay.Digit({31100, 130});
+  lay.Digit({30950, 170});
 
   // The whole platform at once, a train under a low roof, and the last button behind it.
   lay.Shield({31750, 200});
@@ -94,11 +94,11 @@ void Part2(Layout& lay) {
   lay.Coin({1400, 160});
   lay.OnFloor(kSodaMachine, 1900);
 
-  // Over a train and under a black hole.
-  lay.Coin({2900, 90});
-  lay.Train(3300);
-  lay.Floating(kBlackHole, {4400, 110});
-  lay.Coin({4400, 230});
+  // Under a black hole, and up after a coin before the train comes.
+  lay.Floating(kBlackHole, {3100, 110});
+  lay.Coin({3100, 230});
+  lay.Coin({3850, 90});
+  lay.Train(4250);
 
   // An aisle of two, with the button at its end and a machine after that.
   lay.Corridor(5800, {kTopSign, kTopSign}, {kBench, kBench});

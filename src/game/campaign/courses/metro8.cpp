@@ -6,7 +6,7 @@ namespace {
 // Black holes fill the tunnels, and each digit waits behind a wall.
 void Part1(Layout& lay) {
   // The platform: under, over and under.
-  lay.LampPost(750);
+  lay.LampPost(900);
   lay.Slalom(1200, 320, kHigh, {kTopSign, kSodaMachine, kTopSign});
   lay.Coin({1520, 80});
 
@@ -20,7 +20,7 @@ void Part1(Layout& lay) {
   lay.FromCeiling(kTopSign, 5700);
   lay.CoinTrail({5700, 160}, {5980, 230}, 2);
   lay.Bomb(6200, kWallMetro, 6900);
-  lay.Digit({7500, 160});
+  lay.Digit({7850, 200});
 
   // Up over a train and down through a gate.
   lay.CoinTrail({8200, 150}, {8450, 90}, 2);
@@ -35,17 +35,19 @@ void Part1(Layout& lay) {
   lay.Train(12300);
   lay.FromCeiling(kTopSign, 12300);
 
-  // A shield for a channel that sinks toward a wreck.
+  // A shield for two pairs of black holes, one to dive under and one to climb over, and a wreck.
   lay.Shield({13300, 200});
-  lay.Channel({13900, 140}, {14650, 190}, 105, {kBlackHole, kBlackHole, kBlackHole, kBlackHole});
-  lay.CoinTrail({14150, 150}, {14400, 180}, 2);
+  lay.Line({13900, 85}, {14040, 125}, {kBlackHole, kBlackHole});
+  lay.Coin({14040, 235});
+  lay.Line({14480, 235}, {14620, 195}, {kBlackHole, kBlackHole});
+  lay.Coin({14620, 85});
   lay.OnFloor(kWreckedTrain, 15250);
 
   // The second button, and a machine between it and its wall.
   lay.FromCeiling(kTopSign, 16300);
   lay.Bomb(16300, kWallMetro, 17100);
   lay.OnFloor(kSodaMachine, 16680);
-  lay.Digit({17700, 120});
+  lay.Digit({18130, 110});
 
   // The slot above a wreck, a dive, and up again for a train.
   lay.Coin({18700, 128});
@@ -55,7 +57,7 @@ void Part1(Layout& lay) {
   lay.Train(20150);
 
   // A breather, and a short slalom off the platform.
-  lay.CoinArc({21200, 130}, {21800, 130}, -90, 3);
+  lay.CoinArc({21300, 190}, {21560, 190}, -40, 3);
   lay.Slalom(22250, 320, kHigh, {kTopSign, kSnackMachine, kTopSign});
 
   // A slope of black holes presses the ship down on to the third button.
@@ -63,7 +65,7 @@ void Part1(Layout& lay) {
   lay.Line({24100, 60}, {24400, 140}, {kBlackHole, kBlackHole, kBlackHole});
   lay.CoinTrail({24100, 190}, {24400, 250}, 2);
   lay.Bomb(24700, kWallMetro, 25500);
-  lay.Digit({26200, 190});
+  lay.Digit({25900, 170});
 
   // Two trains through the station.
   lay.Coin({26900, 90});
@@ -73,7 +75,7 @@ void Part1(Layout& lay) {
   lay.FromCeiling(kTopSign, 28100);
 
   // A high gate and a low one.
-  lay.CoinArc({29300, 150}, {29900, 150}, -70, 3);
+  lay.CoinArc({29300, 200}, {29560, 200}, 40, 3);
   lay.Gate({30400, 120}, 100, kBlackHole, kBlackHole);
   lay.Coin({30400, 120});
   lay.Gate({30800, 200}, 100, kBlackHole, kBlackHole);
@@ -89,7 +91,7 @@ void Part1(Layout& lay) {
   lay.Bomb(34400, kWallMetro, 35250);
   lay.Floating(kBlackHole, {34780, 220});
   lay.Coin({34780, 95});
-  lay.Digit({35900, 130});
+  lay.Digit({36150, 190});
 
   // A train under a low roof.
   lay.CoinTrail({36750, 200}, {37050, 128}, 2);
@@ -101,17 +103,17 @@ void Part1(Layout& lay) {
   lay.Slalom(39400, 290, kHigh, {kBlackHole, kBlackHole, kBlackHole});
   lay.Coin({39690, 100});
   lay.Corridor(40500, {kTopSign, kTopSign}, {kWreckedTrain});
-  lay.CoinArc({41100, 140}, {41700, 140}, -70, 3);
+  lay.CoinTrail({41250, 130}, {41490, 210}, 3);
   lay.EndAt(kCodeBreaker, 42599);
 }
 
 // The wreck yard: narrow slots between the signs and the roofs of trains, standing or running.
 void Part2(Layout& lay) {
-  // Off the platform.
-  lay.Gate(1400, kTopSign, kBench);
-  lay.Coin({1400, 160});
-  lay.OnFloor(kSodaMachine, 1900);
-  lay.LampPost(2350);
+  // Over a machine and a bench, and under the sign at the platform's end.
+  lay.LampPost(1130);
+  lay.FloorRow(1550, {kSodaMachine, kBench});
+  lay.FromCeiling(kTopSign, 2200);
+  lay.Coin({2200, 200});
 
   // The first slot. A black hole drives the ship down out of it, and a train up again.
   lay.Gate(3300, kTopSign, kWreckedTrain);
@@ -134,8 +136,8 @@ void Part2(Layout& lay) {
   lay.Coin({9400, 230});
   lay.OnFloor(kWreckedTrain, 9900);
 
-  // A swing of coins lines the ship up for a slot that moves.
-  lay.CoinArc({10800, 128}, {11500, 128}, -90, 3);
+  // A trail of coins lines the ship up for a slot that moves.
+  lay.CoinTrail({11200, 210}, {11500, 128}, 3);
   lay.Train(11900);
   lay.CeilingRow(11830, {kTopSign, kTopSign});
 
@@ -160,7 +162,7 @@ void Part2(Layout& lay) {
   lay.Coin({20350, 230});
 
   // A calm platform.
-  lay.CoinArc({21200, 190}, {21800, 190}, 100, 3);
+  lay.CoinArc({21300, 130}, {21560, 130}, 40, 3);
   lay.Corridor(22500, {kTopSign, kTopSign}, {kBench, kBench});
 
   // Over, under and over the black holes.
@@ -184,7 +186,7 @@ void Part2(Layout& lay) {
   lay.Train(31200);
 
   // Room for a turbo, then the button under a black hole, and a last wreck.
-  lay.CoinArc({32300, 190}, {33100, 190}, 100, 3);
+  lay.CoinArc({32500, 130}, {32760, 130}, 40, 3);
   lay.Coin({33850, 220});
   lay.Floating(kBlackHole, {34100, 125});
   lay.Bomb(34100, kWallMetro, 35100);
@@ -203,7 +205,7 @@ void Part2(Layout& lay) {
   lay.Floating(kBlackHole, {39700, 75});
   lay.Train(40150);
   lay.CeilingRow(40080, {kTopSign, kTopSign, kTopSign});
-  lay.CoinArc({41100, 140}, {41700, 140}, -70, 3);
+  lay.CoinArc({41250, 170}, {41510, 170}, 40, 3);
   lay.EndAt(kMemoryFuses, 42599.5);
 }
 

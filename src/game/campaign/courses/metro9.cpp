@@ -38,12 +38,13 @@ void Part1(Layout& lay) {
   lay.Gate(13300, kTopSign, kWreckedTrain);
   lay.Coin({13300, 128});
 
-  // Down a channel of black holes.
-  lay.Channel({14500, 150}, {15100, 190}, 100, {kBlackHole, kBlackHole, kBlackHole});
-  lay.CoinTrail({14500, 170}, {15100, 210}, 2);
+  // Three black holes in mid-lane, to be passed wide on either side.
+  lay.Line({14450, 125}, {15150, 195}, {kBlackHole, kBlackHole, kBlackHole});
+  lay.Coin({14450, 235});
+  lay.Coin({15150, 85});
 
   // An empty platform, with a button at its far end.
-  lay.CoinArc({16100, 170}, {16700, 170}, 80, 3);
+  lay.CoinArc({16250, 150}, {16510, 150}, 40, 3);
   lay.FromCeiling(kTopSign, 17200);
   lay.Bomb(17200, kWallMetro, 17900);
 
@@ -80,7 +81,7 @@ void Part1(Layout& lay) {
   lay.FromCeiling(kTopSign, 28600);
 
   // A quiet tunnel, then a slalom down the platform.
-  lay.CoinArc({29900, 140}, {30700, 140}, -90, 3);
+  lay.CoinArc({30000, 190}, {30260, 190}, -40, 3);
   lay.Slalom(31700, 300, kHigh, {kTopSign, kSodaMachine, kBlackHole, kSnackMachine});
   lay.Gate(33100, kTopSign, kBench);
   lay.Coin({33100, 160});
@@ -113,7 +114,7 @@ void Part1(Layout& lay) {
   lay.CeilingRow(44480, {kTopSign, kTopSign});
 
   // The line is clear.
-  lay.CoinArc({45700, 130}, {46700, 130}, -90, 3);
+  lay.CoinArc({45900, 170}, {46160, 170}, 40, 3);
   lay.EndAt(kMachine, 47762.5);
 }
 
