@@ -2,7 +2,7 @@
 
 import math
 
-from kit import (box, circle, fill, frames, glint, glow, linear, placed, polygon, scatter)
+from kit import box, circle, faded, fill, frames, glint, glow, linear, placed, polygon, scatter
 from kit.palette import BLUE, CYAN, PINK
 from kit.palette import SPACE_TONES as TONES
 from pictures.space import sights
@@ -50,7 +50,8 @@ SIGHTS = (
     ((sights.gas_giant, 290, 350, 0), (lambda: sights.moon(11, 4), 130, 150, 0)),
     ((sights.ice_world, 330, 92, -16), (lambda: sights.moon(13, 6), 530, 46, 0)),
     ((sights.comet, 90, 130, -20), (sights.dog_stars, 410, 200, -6)),
-    ((sights.broken_world, 240, 170, 0),),
+    # Huge, dim and half out of sight, so that nobody takes it for an asteroid.
+    ((lambda: faded(sights.broken_world(), 0.5), 240, 10, 14, 1.9),),
 )
 
 
