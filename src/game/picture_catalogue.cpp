@@ -261,6 +261,7 @@ constexpr Picture kPictures[] = {
     {"ninjaFinished", "Images/dots/ninjaFinished.png", {480, 320}},
 
     // What the courses of all three worlds share.
+    {"laneRail", "Images/course/laneRail.png", {576, 20}},
     {"coin1", "Images/course/coin1.png", {32, 32}},
     {"coin2", "Images/course/coin2.png", {32, 32}},
     {"coin3", "Images/course/coin3.png", {32, 32}},

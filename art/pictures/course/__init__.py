@@ -1,6 +1,6 @@
 """What the courses of all three worlds share."""
 
-from pictures.course import black_hole, bombs, consoles, phone, pickups
+from pictures.course import black_hole, bombs, consoles, phone, pickups, rail
 
 PICTURES = (black_hole.PICTURES | bombs.PICTURES | consoles.PICTURES | phone.PICTURES
-            | pickups.PICTURES)
+            | pickups.PICTURES | rail.PICTURES)

@@ -5,7 +5,7 @@
 
 namespace game::campaign {
 
-// What gets its pictures in a course, besides the pause panel. Only these things scroll.
+// What gets its pictures in a course, besides the pause panel and the lane's rails.
 nerth::Ids CacheList(CourseKey key, int shipLifes);
 
 }  // namespace game::campaign

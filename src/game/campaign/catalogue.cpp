@@ -143,7 +143,10 @@ ObjectDefinition Coin() {
 }
 
 void CreateInstruments(NerthAPI& nerth) {
-  nerth.Text.New(Label(kShieldSeconds, "", 20));
+  nerth.Text.New(Outlined(Label(kShieldSeconds, "", 20)));
+  for (const auto& [id, position] : kLaneRails) {
+    nerth.Object.New({.id = id, .image = "laneRail", .position = position});
+  }
   nerth.Bar.New({.id = kTurboBar,
                  .size = {220, 10},
                  .alpha = 0.5,
@@ -159,7 +162,7 @@ void CreateDigits(NerthAPI& nerth) {
   constexpr std::optional<Color> kColors[kDigitCount] = {Color{227, 6, 19}, Color{250, 227, 98},
                                                          Color{62, 230, 129}, std::nullopt};
   for (int number = 1; number <= kDigitCount; ++number) {
-    nerth::TextDefinition digit = Label(DigitId(number), "", 75);
+    nerth::TextDefinition digit = Outlined(Label(DigitId(number), "", 75));
     digit.color = kColors[number - 1];
     nerth.Text.New(digit);
   }

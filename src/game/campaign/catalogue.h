@@ -24,6 +24,9 @@ struct ItemAt {
 
 inline constexpr std::array<ItemAt, 2> kLifeIcons{
     {{"lifeIcon1", {250, 10}}, {"lifeIcon2", {280, 10}}}};
+// They frame the lane on a screen that is taller than it, and lie just off any other.
+inline constexpr std::array<ItemAt, 2> kLaneRails{
+    {{"laneRailTop", {240, -10}}, {"laneRailBottom", {240, 330}}}};
 // World, level and part.
 inline constexpr std::array<ItemAt, 3> kPauseLines{{{"pauseInfoWorld", {150, 100}},
                                                     {"pauseInfoLevel", {330, 100}},

@@ -20,6 +20,7 @@ Gameplay::Gameplay(const SceneContext& context) : Scene(context) {
 void Gameplay::Cache() {
   nerth.Cache(CacheList(ChosenCourse(global), global.shipLifes));
   nerth.Cache(pausePanel_.Ids());
+  for (const ItemAt& rail : kLaneRails) nerth.Cache(rail.id);
 }
 
 void Gameplay::Start() {

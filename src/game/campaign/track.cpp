@@ -92,8 +92,9 @@ bool Track::Brake() {
 
 // Whatever is spawned lies in front of everything, until this.
 void Track::ToFrontObjects() {
-  for (const char* id : {kShip, kShield, kShieldSeconds, kMetroEntrance, kTurboBar,
-                         kLifeIcons[0].id, kLifeIcons[1].id, kShieldButton, "pauseGameplay"}) {
+  for (const char* id :
+       {kShip, kShield, kShieldSeconds, kMetroEntrance, kLaneRails[0].id, kLaneRails[1].id,
+        kTurboBar, kLifeIcons[0].id, kLifeIcons[1].id, kShieldButton, "pauseGameplay"}) {
     nerth_.Object.ToFront(id);
   }
 }

@@ -53,7 +53,9 @@ class Track {
     nerth::Ids trains;
   } var;
   // What flies along with the ship.
-  const nerth::Ids shipGroup_{kShip, kShield, kShieldButton, kLifeIcons[0].id, kLifeIcons[1].id};
+  const nerth::Ids shipGroup_{
+      kShip,           kShield, kShieldButton, kLifeIcons[0].id, kLifeIcons[1].id, kLaneRails[0].id,
+      kLaneRails[1].id};
 };
 
 }  // namespace game::campaign

@@ -134,6 +134,18 @@ TEST_F(CourseTrack, AKeyThatNamesNoCourseGivesAnEmptyOne) {
   }
 }
 
+TEST(CourseOnATablet, RailsFillTheScreenAboveAndBelowTheLane) {
+  CoursePlay play({.device = engine::DeviceProfile::kIPad});
+  play.Begin({kMetro, 1, 2});
+  play.Frames(20);
+  const auto limit = play.nerth.Game.GetScreen().limit;
+  const auto& [top, bottom] = kLaneRails;
+  const Size half = play.nerth.Object.GetSize(top.id).value() / 2;
+  EXPECT_EQ(play.At(top.id), Point(240, -half.y));
+  EXPECT_EQ(play.At(bottom.id), Point(240, kTileSize.y + half.y));
+  EXPECT_GE(2 * half.y, -limit.up);
+}
+
 TEST(CacheList, NamesOnlyWhatTheCourseNeeds) {
   EXPECT_THAT(CacheList({kBase, 1}, 1), IsSupersetOf({"alien", "msg5", "tutorial6", "lifeIcon1"}));
   for (const char* id : {"base1", "explosionCollider1", "lifeIcon2"}) {
