@@ -34,7 +34,8 @@ void CourseRun::Step() {
     GameplayLoad(false);
     return;
   }
-  if (track_.IsAtEnd()) StepEndRun();
+  // A black hole can carry its prey over the line, which is no win.
+  if (track_.IsAtEnd() && !helm_.IsHoling()) StepEndRun();
   hull_.StepGraceTime();
 }
 
@@ -56,6 +57,11 @@ void CourseRun::Tap(std::string_view id) {
   if (endRun_.HasBegun()) return;
   if ((id == kShip || id == kShieldButton) && shield_.RaiseItem()) return;
   turbo_.Tap();
+}
+
+// Relighting the engine would put the alien back in a cockpit that it has left.
+void CourseRun::Resume() {
+  if (!endRun_.HasBegun()) turbo_.Stop();
 }
 
 void CourseRun::Meet(std::string_view other, ContactPhase phase) {

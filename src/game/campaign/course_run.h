@@ -25,7 +25,7 @@ class CourseRun {
   void Tap(std::string_view id);
   // The ship touches `other`.
   void Meet(std::string_view other, ContactPhase phase);
-  void Resume() { turbo_.Stop(); }
+  void Resume();
   // A course that is not won costs no lives.
   void GiveLivesBack() { global_.shipLifes += std::exchange(global_.shipLooseLifes, 0); }
 

@@ -52,10 +52,16 @@ class Track {
     bool texted = false;
     nerth::Ids trains;
   } var;
-  // What flies along with the ship.
+  // What does not scroll.
   const nerth::Ids shipGroup_{
-      kShip,           kShield, kShieldButton, kLifeIcons[0].id, kLifeIcons[1].id, kLaneRails[0].id,
-      kLaneRails[1].id};
+      kShip,
+      kShield,
+      kShieldButton,
+      kLifeIcons[0].id,
+      kLifeIcons[1].id,
+      kLaneRails[0].id,
+      kLaneRails[1].id,
+  };
 };
 
 }  // namespace game::campaign

@@ -173,6 +173,14 @@ TEST_F(CourseShip, ABlackHoleSwallowsTheShipAndStopsTheCourse) {
   EXPECT_TRUE(WaitFor("pre-gameplay"));
 }
 
+TEST_F(CourseShip, ASwallowedShipCannotCoastToAWin) {
+  Launch({kBabyModeKey}, {kBase, 3});
+  nerth.Position.Set(kShip, {400, -200});
+  ASSERT_TRUE(device.RunUntil([&] { return At(kDogStatic.id).x < 750; }, 100'000));
+  PutOnShip(kBlackHole, 80);
+  EXPECT_EQ(FlyOut(300), "pre-gameplay");
+}
+
 TEST_F(CourseShip, InKidsModeABlackHoleOnlyPulls) {
   Launch({"KidsModeActived"});
   nerth.Position.Set(kShip, {400, 100});

@@ -119,6 +119,10 @@ TEST_F(CourseTrack, TheAlienWalksToThePuzzleAndCoinsCountOnce) {
   ASSERT_TRUE(FramesUntil([&] { return Shows(kAlien); }, 200));
   EXPECT_NEAR(Length(At(kShip) - Point{100, 100}), 0, 0.1);
   nerth.Prefab.Spawn("coin", At(kShip));
+  const auto emptyCockpit = nerth.Frame.Get(kShip);
+  nerth.Pause.Set(true);
+  nerth.Pause.Set(false);
+  EXPECT_EQ(nerth.Frame.Get(kShip), emptyCockpit) << "the alien is in two places";
   ASSERT_TRUE(FramesUntil([&] { return nerth.State().config.isLoadingSceneTransition; }, 200));
   EXPECT_NEAR(At(kAlien).x, At("machine").x - 65, 2);
   EXPECT_NEAR(At(kAlien).y, 250, 0.1);
