@@ -50,4 +50,16 @@ class PictureFactory : public ObjectFactory {
   IdMap<std::shared_ptr<Size>> objectSizes_;
 };
 
+// Never restacks a picture, so objects are drawn in the order in which their pictures were made.
+class FixedOrderFactory : public PictureFactory {
+ public:
+  using PictureFactory::PictureFactory;
+
+ private:
+  void BeforeCopy(std::string_view image) override {
+    core_.log("Failed! Image file '{}' is already using!", image);
+  }
+  void OnTaken(engine::Node&) override {}
+};
+
 }  // namespace nerth::earlier

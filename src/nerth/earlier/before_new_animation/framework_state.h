@@ -2,7 +2,8 @@
 
 #include "nerth/common/bodies.h"
 #include "nerth/common/contacts.h"
-#include "nerth/common/earlier/timed_groups.h"
+#include "nerth/common/earlier/plain_state.h"
+#include "nerth/common/earlier/timed_animations.h"
 
 namespace nerth::earlier::before_new_animation {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nerth/common/earlier/timed_loader.h"
 #include "nerth/common/game_queries.h"
 #include "nerth/earlier/before_new_animation/object_group.h"
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "nerth/common/earlier/plain_bodies.h"
+#include "nerth/common/earlier/timed_objects.h"
 #include "nerth/earlier/before_new_animation/framework_state.h"
 
 namespace nerth::earlier::before_new_animation {

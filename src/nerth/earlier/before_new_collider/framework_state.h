@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "nerth/common/earlier/timed_groups.h"
+#include "nerth/common/earlier/plain_state.h"
+#include "nerth/common/earlier/timed_animations.h"
 #include "nerth/earlier/before_new_collider/box_collider.h"
 
 namespace nerth::earlier::before_new_collider {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "nerth/common/earlier/timed_loader.h"
 #include "nerth/common/game_queries.h"
 #include "nerth/earlier/before_new_collider/object_group.h"
 

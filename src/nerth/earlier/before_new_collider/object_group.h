@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "nerth/common/earlier/timed_objects.h"
 #include "nerth/earlier/before_new_collider/framework_state.h"
 
 namespace nerth::earlier::before_new_collider {

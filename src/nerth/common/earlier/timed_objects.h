@@ -4,24 +4,11 @@
 #include <string_view>
 
 #include "nerth/common/earlier/plain_groups.h"
-#include "nerth/common/earlier/plain_loader.h"
 #include "nerth/common/earlier/plain_objects.h"
 #include "nerth/common/earlier/timed_animations.h"
 
-// What the two revisions that animate by timers have in common.
+// The `Object` and `Effect` operations of the two revisions that animate by timers.
 namespace nerth::earlier {
-
-// Never restacks a picture, so objects are drawn in the order in which their pictures were made.
-class FixedOrderFactory : public PictureFactory {
- public:
-  using PictureFactory::PictureFactory;
-
- private:
-  void BeforeCopy(std::string_view image) override {
-    core_.log("Failed! Image file '{}' is already using!", image);
-  }
-  void OnTaken(engine::Node&) override {}
-};
 
 class TimedObjects : public PlainObjects {
  public:
@@ -81,28 +68,6 @@ class TimedEffectGroup {
  private:
   PlainState& state_;
   TimedAnimations& animations_;
-};
-
-// Its effect copies play once and hide, and its fps box is always in the corner.
-template <typename ObjectGroup, typename ObjectDefinition>
-class TimedLoader : public PlainLoader {
- protected:
-  TimedLoader(PlainState& state, Rankings& rankings, ObjectGroup& objects)
-      : PlainLoader(state, rankings), objects_(objects) {}
-
-  void MakeOverlays() override { MakeFpsBoxInCorner(12.5); }
-
- private:
-  void ReportFailedModule(const std::string& scene, const std::string& error) override {
-    core_.log("Failed! Error in scene '{}'..\n{}", scene, error);
-    Probe(scene);
-  }
-  void MakeEffectObject(EffectCopy copy) override {
-    copy.animation.complete = kHideOnComplete;
-    objects_.New(copy.As<ObjectDefinition>());
-  }
-
-  ObjectGroup& objects_;
 };
 
 }  // namespace nerth::earlier
