@@ -19,6 +19,11 @@ inline constexpr char kFont[] = "AlphaMaleModern";
 // The saved setting that spares the ship from damage.
 inline constexpr char kBabyModeKey[] = "BabyModeActived";
 
+// Requests for a scene are dropped while this holds, but touches still arrive.
+inline bool IsFading(nerth::NerthAPI& nerth) {
+  return nerth.Game.GetInfo("isLoadingSceneTransition").value_or(false) == true;
+}
+
 struct SceneContext {
   nerth::NerthAPI& nerth;
   Global& global;

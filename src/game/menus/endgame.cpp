@@ -50,6 +50,8 @@ void EndGame::Button(std::string_view id, bool locked) {
 }
 
 void EndGame::GoToNextLevel() {
+  // A double tap would count twice, and skip to a level that is still locked.
+  if (IsFading(nerth)) return;
   if (global.level == kLevelCount) {
     nerth.Scene.Load({.scene = "default", .parameters = {{"playSound", true}}, .fade = true});
     return;

@@ -5,7 +5,7 @@
 namespace game {
 
 void LoadResultOnce(nerth::NerthAPI& nerth, bool& alreadyLoad, bool win) {
-  if (alreadyLoad || nerth.Game.GetInfo("isLoadingSceneTransition").value_or(false) == true) return;
+  if (alreadyLoad || IsFading(nerth)) return;
   alreadyLoad = true;
   nerth.Scene.Load(ToResult(win));
 }

@@ -112,6 +112,19 @@ TEST(ResultScreen, ALossOffersOnlyRetryAndAWinTheNextLevel) {
   EXPECT_EQ(play.global.level, 4);
 }
 
+TEST(ResultScreen, ImpatientTapsOnNextSkipNoLevel) {
+  Play play;
+  play.Enter("pontos", 3);
+  play.nerth.Scene.Load(ToResult(true));
+  ASSERT_TRUE(play.FramesUntil([&] { return play.ShowsWin(); }, 20));
+  for (int frame = 0; frame < 30 && play.ShowsWin(); ++frame) {
+    play.Tap("next");
+    play.Frames(1);
+  }
+  EXPECT_EQ(play.CurrentScene(), "pre-challenge");
+  EXPECT_EQ(play.global.level, 4);
+}
+
 TEST(ResultScreen, AsksForAnAdvertOnlyTheThirdTimeAndNoServiceHearsOfIt) {
   Play play({.game = {.developer = true}});
   const auto& lines = play.device.Recorded().lines;
