@@ -14,22 +14,27 @@ RIGHT_PLACE = solid(circle(0, 0, 10.5), LEAF, depth=1.6, outline=1) + stroke(TIC
 WRONG_PLACE = solid(box(-10, -10, 20, 20, 3), ORANGE, depth=1.6, outline=1) + stroke(SWAP, INK, 1.9)
 
 
+def _figure(digit):
+    """The font's zero has a dot in it, and in this weight passes for an eight."""
+    return str(digit) if digit else "O"
+
+
 def wheel(digit):
     drum = box(6, 4, 40, 50, 4)
     knurls = "".join(f"M2 {y}h4M46 {y}h4" for y in (8, 12, 17, 23, 29, 35, 41, 46, 50))
     return (inked(solid(box(1.4, 1.4, 49.2, 55.2, 7), IRON, stroke(knurls, INK, 1, 0.7), 2), 0.8)
             + fill(drum, linear(TONES[0], TONES[3], TONES[4], TONES[2], TONES[0]))
             + stroke("M7 9H45M7 49H45", TONES[0], 0.8) + glow(26, 29, 22, CYAN.shade, 0.45)
-            + lettering(str(digit), 26, 29, 42, linear(CYAN.light, CYAN.base, CYAN.shade), 1.2)
+            + lettering(_figure(digit), 26, 29, 42, linear(CYAN.light, CYAN.base, CYAN.shade), 1.2)
             + stroke(drum, INK, 1.2))
 
 
 def count(badge, material, number):
     ink = material.base if number else dimmed(material, 0.35).base
-    return (inked(solid(box(1.4, 1.4, 29.2, 55.2, 7), dimmed(material, 0.55), depth=2), 0.8)
-            + fill(box(4.5, 27, 23, 26, 4), INK) + placed(badge, 16, 14.5)
-            + glow(16, 40, 14, material.base, 0.1 * number)
-            + lettering(str(number), 16, 40, 26, ink))
+    return (inked(solid(box(1.4, 1.4, 29.2, 49.2, 7), dimmed(material, 0.55), depth=2), 0.8)
+            + fill(box(4.5, 25.5, 23, 22.5, 4), INK) + placed(badge, 16, 13.5)
+            + glow(16, 37, 13, material.base, 0.1 * number)
+            + lettering(_figure(number), 16, 36.8, 24, ink))
 
 
 def _captioned(icon, caption):

@@ -42,7 +42,11 @@ void Levels::CreateButtons(int level) {
     nerth::ButtonDefinition button =
         ChallengeButton(LevelButtonId(level, challenge.world), challenge, ButtonPosition(level));
     button.disabled = button.pressed;
-    button.text = {.string = std::to_string(level), .font = kFont, .size = 35, .offset = {0, -5}};
+    button.text = {.string = std::to_string(level),
+                   .font = kFont,
+                   .size = 35,
+                   .offset = {0, -5},
+                   .outlined = true};
     nerth.Button.New(button);
   }
 }

@@ -42,8 +42,8 @@ void MainMenu::Loading() {
                       .on = {.release = "soundOff", .pressed = "soundPress"},
                       .off = {.release = "soundOn", .pressed = "soundPress"},
                       .position = {30, 85}});
-  nerth.Text.New(Label("gameName", "", 45, {240, 30}));
-  nerth.Text.New(Label("completeInfo", "Completed:", 24, {370, 280}));
+  nerth.Text.New(Outlined(Label("gameName", "", 45, {240, 30})));
+  nerth.Text.New(Outlined(Label("completeInfo", "Completed:", 24, {370, 280})));
   nerth.Bar.New({.id = "completeBar", .size = {180, 10}, .alpha = 0.5, .position = {370, 300}});
 }
 

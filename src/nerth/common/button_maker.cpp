@@ -88,6 +88,7 @@ void ButtonMaker::AddCaption(ObjectRecord& button, const CaptionDefinition& defi
   }
   auto caption = core_.engine.display.NewText(*definition.string, definition.font, definition.size);
   caption->position = button.originalPosition + definition.offset;
+  caption->outlined = definition.outlined;
   if (definition.color.IsComplete()) caption->color = definition.color.Over({});
   button.button->caption = std::move(caption);
   button.button->captionOffset = definition.offset;

@@ -17,6 +17,7 @@ struct CaptionDefinition {
   double size = 16;
   Point offset;
   PartialColor color;  // Counts only when all three parts are given.
+  bool outlined = false;
 };
 
 struct ButtonDefinition {
