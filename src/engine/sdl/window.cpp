@@ -19,6 +19,10 @@
 namespace engine {
 namespace {
 
+// What runs less late than this counts as punctual. Otherwise every link in a chain of short timers
+// would add the time that the machine takes to wake up.
+constexpr double kMostLateness = 30;
+
 double MachineTime() {
   const auto now = std::chrono::steady_clock::now().time_since_epoch();
   return std::chrono::duration<double, std::milli>(now).count();
@@ -73,7 +77,8 @@ void Window::WaitUntil(double time) {
   const double wait = std::max(time - parts_->stopwatch.Look(MachineTime()), 0.0);
   SDL_Event event;
   bool pending = SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(wait)));
-  AdvanceClock(parts_->stopwatch.Look(MachineTime()));
+  const double now = parts_->stopwatch.Look(MachineTime());
+  AdvanceClock(now - time < kMostLateness ? std::min(now, time) : now);
 
   for (; pending && !ExitStatus(); pending = SDL_PollEvent(&event)) parts_->input.Handle(event);
   if (parts_->input.IsMinimised() && !ExitStatus()) SleepWhileMinimised();
