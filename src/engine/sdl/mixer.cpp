@@ -5,6 +5,7 @@
 #include <cmath>
 #include <span>
 
+#include "engine/media_headers.h"
 #include "engine/sdl/muted_errors.h"
 
 namespace engine {
@@ -13,6 +14,8 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kStereo = 2;
 constexpr int kBufferFrames = 1024;
+// In milliseconds. A minute of samples takes 10 MiB.
+constexpr double kLongestEffect = 10'000;
 
 // SDL clips as it adds channels up. So they are mixed this many times too quietly, and the sum is
 // raised again through a curve that bends above the knee.
@@ -27,8 +30,10 @@ void RaiseAndLimit(void*, Uint8* stream, int bytes) {
   }
 }
 
-struct Chunk : Speaker::Samples {
-  Handle<Mix_Chunk, Mix_FreeChunk> handle;
+// Has one of the two.
+struct MixerSamples : Speaker::Samples {
+  Handle<Mix_Chunk, Mix_FreeChunk> effect;
+  Handle<Mix_Music, Mix_FreeMusic> music;
 };
 
 }  // namespace
@@ -56,27 +61,44 @@ Mixer::~Mixer() {
 }
 
 std::unique_ptr<Speaker::Samples> Mixer::Decode(const std::filesystem::path& file) {
-  auto chunk = std::make_unique<Chunk>();
-  chunk->handle.reset(Mix_LoadWAV(file.c_str()));
-  if (!chunk->handle) return nullptr;
-  Mix_VolumeChunk(chunk->handle.get(), MIX_MAX_VOLUME / kHeadroom);
-  return chunk;
+  auto samples = std::make_unique<MixerSamples>();
+  if (ReadMp3Length(file) > kLongestEffect) {
+    samples->music.reset(Mix_LoadMUS(file.c_str()));
+  } else {
+    samples->effect.reset(Mix_LoadWAV(file.c_str()));
+  }
+  if (!samples->effect && !samples->music) return nullptr;
+  return samples;
 }
 
 void Mixer::Play(int channel, const Samples& samples, bool loop) {
   constexpr int kForEver = -1;
-  Mix_PlayChannel(channel, static_cast<const Chunk&>(samples).handle.get(), loop ? kForEver : 0);
+  const auto& sound = static_cast<const MixerSamples&>(samples);
+  Stop(channel);
+  if (sound.music) musicChannel_ = channel;
+  ApplyVolume(channel);
+  if (sound.music) {
+    Mix_PlayMusic(sound.music.get(), loop ? kForEver : 1);
+  } else {
+    Mix_PlayChannel(channel, sound.effect.get(), loop ? kForEver : 0);
+  }
   SetPaused(channel, false);
 }
 
-void Mixer::Stop(int channel) { Mix_HaltChannel(channel); }
+void Mixer::Stop(int channel) {
+  Mix_HaltChannel(channel);
+  if (channel != musicChannel_) return;
+  Mix_HaltMusic();
+  musicChannel_.reset();
+}
 
 void Mixer::SetVolume(int channel, double volume) {
-  Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+  channels_.at(channel).volume = volume;
+  ApplyVolume(channel);
 }
 
 void Mixer::SetPaused(int channel, bool paused) {
-  paused_[channel] = paused;
+  channels_.at(channel).paused = paused;
   ApplyPause(channel);
 }
 
@@ -85,11 +107,22 @@ void Mixer::SetSuspended(bool suspended) {
   for (int channel = 0; channel < kChannelCount; ++channel) ApplyPause(channel);
 }
 
-void Mixer::ApplyPause(int channel) {
-  if (suspended_ || paused_[channel]) {
-    Mix_Pause(channel);
+void Mixer::ApplyVolume(int channel) {
+  const int level =
+      static_cast<int>(std::lround(channels_.at(channel).volume * MIX_MAX_VOLUME / kHeadroom));
+  if (channel == musicChannel_) {
+    Mix_VolumeMusic(level);
   } else {
-    Mix_Resume(channel);
+    Mix_Volume(channel, level);
+  }
+}
+
+void Mixer::ApplyPause(int channel) {
+  const bool held = suspended_ || channels_.at(channel).paused;
+  if (channel == musicChannel_) {
+    held ? Mix_PauseMusic() : Mix_ResumeMusic();
+  } else {
+    held ? Mix_Pause(channel) : Mix_Resume(channel);
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <bitset>
+#include <array>
 #include <memory>
+#include <optional>
 
 #include "engine/console.h"
 #include "engine/sdl/handles.h"
@@ -9,7 +10,8 @@
 
 namespace engine {
 
-// The machine's sound device.
+// The machine's sound device. Music, which is any long sound, is decoded as it plays, and one piece
+// takes over from another.
 class Mixer final : public Speaker {
  public:
   // Null, with one warning, where there is none.
@@ -26,12 +28,19 @@ class Mixer final : public Speaker {
   void SetSuspended(bool suspended);
 
  private:
+  struct Channel {
+    double volume = 1;
+    bool paused = false;
+  };
+
   Mixer();
+  void ApplyVolume(int channel);
   void ApplyPause(int channel);
 
   Subsystem subsystem_{SDL_INIT_AUDIO};
   bool open_;
-  std::bitset<kChannelCount> paused_;
+  std::array<Channel, kChannelCount> channels_;
+  std::optional<int> musicChannel_;
   bool suspended_ = false;
 };
 
