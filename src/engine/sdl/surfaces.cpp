@@ -10,12 +10,12 @@ static_assert(sizeof(Pixel) == SDL_BYTESPERPIXEL(SDL_PIXELFORMAT_RGBA32));
 
 Bitmap ToBitmap(SDL_Surface* surface) {
   if (!surface) return {};
-  const SurfaceHandle converted(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
-  if (!converted) return {};
-  Bitmap bitmap(converted->w, converted->h);
-  SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_RGBA32, converted->pixels,
-                    converted->pitch, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
-                    bitmap.width * static_cast<int>(sizeof(Pixel)));
+  Bitmap bitmap(surface->w, surface->h);
+  const SurfaceHandle view(SDL_CreateRGBSurfaceWithFormatFrom(
+      bitmap.pixels.data(), bitmap.width, bitmap.height, 0,
+      bitmap.width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32));
+  SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+  if (SDL_BlitSurface(surface, nullptr, view.get(), nullptr) != 0) return {};
   bitmap.BleedColors();
   return bitmap;
 }

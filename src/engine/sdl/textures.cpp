@@ -1,5 +1,7 @@
 #include "engine/sdl/textures.h"
 
+#include <algorithm>
+#include <bit>
 #include <utility>
 
 #include <fmt/format.h>
@@ -10,6 +12,11 @@ namespace engine {
 namespace {
 
 constexpr int kFramesKeptUnseen = 300;
+
+Pixel InWindowOrder(Pixel pixel) {
+  const auto [red, green, blue] = pixel.color;
+  return std::bit_cast<Pixel>(Uint32{pixel.alpha} << 24 | red << 16 | green << 8 | blue);
+}
 
 }  // namespace
 
@@ -56,7 +63,7 @@ Bitmap Textures::Rasterize(const Drawing& drawing) {
   return fonts_.Rasterize(std::get<Lettering>(drawing));
 }
 
-Texture Textures::Upload(const Bitmap& bitmap) {
+Texture Textures::Upload(Bitmap bitmap) {
   if (bitmap.pixels.empty()) return {};
   const bool opaque = bitmap.IsOpaque();
   // These are the formats of a window, which the software renderer copies without converting.
@@ -65,11 +72,9 @@ Texture Textures::Upload(const Bitmap& bitmap) {
       SDL_CreateTexture(&renderer_, format, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
   if (!handle) return {};
 
-  std::vector<Uint32> converted(bitmap.pixels.size());
-  const int pitch = bitmap.width * static_cast<int>(sizeof(Uint32));
-  SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
-                    pitch, format, converted.data(), pitch);
-  SDL_UpdateTexture(handle.get(), nullptr, converted.data(), pitch);
+  std::ranges::transform(bitmap.pixels, bitmap.pixels.begin(), InWindowOrder);
+  SDL_UpdateTexture(handle.get(), nullptr, bitmap.pixels.data(),
+                    bitmap.width * static_cast<int>(sizeof(Pixel)));
   SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
   return {std::move(handle), bitmap.Size(), opaque};
 }

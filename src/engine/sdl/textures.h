@@ -42,7 +42,7 @@ class Textures {
   };
 
   Bitmap Rasterize(const Drawing& drawing);
-  Texture Upload(const Bitmap& bitmap);
+  Texture Upload(Bitmap bitmap);
 
   SDL_Renderer& renderer_;
   Fonts& fonts_;
