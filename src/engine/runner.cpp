@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/sdl/fonts.h"
-#include "engine/sdl/screenshot.h"
+#include "engine/sdl/offscreen.h"
 
 namespace engine {
 namespace {
@@ -99,7 +99,9 @@ void Runner::SendMemoryWarning() { GetEngine().onMemoryWarning.Emit(); }
 void Runner::SendApplicationEvent(ApplicationEvent event) { GetEngine().onApplication.Emit(event); }
 
 void Runner::SaveScreenshot(const std::filesystem::path& file) {
-  WriteScreenshot(GetEngine(), *fonts_, screen_, file);
+  Offscreen shot(GetEngine(), *fonts_, screen_);
+  shot.Draw();
+  shot.Save(file);
 }
 
 }  // namespace engine
