@@ -31,13 +31,14 @@ void Bodies::Attach(ObjectRecord& object, const PhysicsDefinition& definition) {
 }
 
 void Bodies::Attach(ObjectRecord& object, const engine::BodyDefinition& parameters, Size scale) {
+  // First, because the engine throws at an outline that it cannot use.
+  BodyState state{core_.engine.physics.NewBody(parameters), parameters, scale};
   if (object.physics) Forget(object.id);
   if (parameters.kind == engine::BodyKind::kDynamic) {
     withGravity_[core_.scenes.current].push_back(object.id);
   }
   // An old body goes only when the record is whole, because its contacts end with it.
-  const auto old = std::exchange(
-      object.physics, BodyState{core_.engine.physics.NewBody(parameters), parameters, scale});
+  const auto old = std::exchange(object.physics, std::move(state));
 }
 
 void Bodies::Scale(ObjectRecord& object, Size scale) {

@@ -23,6 +23,11 @@ class EarlierRevision : public Revision {
                  .position = kSpot,
                  .animation = {{"default", {.frames = {1, 2}, .delay = 50, .loop = true}}}});
     objects.New({.id = "gate", .image = "slider", .position = kOtherSpot});
+    GiveBodies();
+  }
+
+  void GiveBodies() {
+    auto& objects = this->nerth->Object;
     if constexpr (kIsOldest) {
       objects.SetCollider("ship", "trigger");
       objects.SetCollider("gate");
@@ -96,6 +101,44 @@ TYPED_TEST(EarlierRevision, PlaysASmallGameAndKeepsItsUnlock) {
   this->TakeNotes();
   this->device->Tap(kOtherSpot);
   EXPECT_THAT(this->TakeNotes(), ElementsAre("Button bonus"));
+}
+
+// The sanitizers do most of the judging.
+TYPED_TEST(EarlierRevision, LetsAnyCallbackSwitchHideRebuildAndRemove) {
+  auto& module = this->nerth;
+  const Action upheavals[] = {
+      [&] { module->Scene.Load("away"); },
+      [&] { module->Scene.Load("home"); },
+      [&] { module->Object.Hide("ship"); },
+      [&] { this->GiveBodies(); },
+      [&] {
+        if constexpr (TestFixture::kIsNewest) {
+          for (const char* id : {"ship", "gate", "go"}) module->Object.Remove(id);
+        }
+      },
+  };
+  this->home.has = {"Loop", "Collider", "Touch", "Button"};
+  for (const std::string& callback : this->home.has) {
+    for (Action upheaval : upheavals) {
+      this->Play([&] {
+        this->MakeShipAndGate();
+        module->Object.SetTouch("ship");
+        module->Button.New({.id = "go", .image = "button", .position = kSpot, .exec = "onPress"});
+      });
+      this->home.answer = [&](const std::string& note) {
+        if (upheaval && note.starts_with(callback)) std::exchange(upheaval, nullptr)();
+        if (note == "Loop") this->FlyOn();
+        return false;
+      };
+      this->Launch();
+      this->device->Tap(kSpot);
+      this->device->RunFrames(10);
+      EXPECT_FALSE(upheaval) << callback;
+      this->home.answer = this->away.answer;
+      module->Scene.Load("away");
+      EXPECT_THAT(this->SeenAt(kOtherSpot), IsEmpty()) << callback;
+    }
+  }
 }
 
 TYPED_TEST(EarlierRevision, GivesEachFurtherUseOfAnImageACopyOfOneName) {

@@ -54,6 +54,15 @@ TEST_F(EarlierBoxCollider, EndsAContactOnAnUntestedMoveAndOnASwitch) {
                           "Initialize"));
 }
 
+TEST_F(EarlierBoxCollider, EndsAContactOnceForASceneThatAnswersByMovingTheObject) {
+  nerth->Object.SetPosition("ship", {180, 100});
+  TakeNotes();
+  home.answer = [&](const std::string&) { return nerth->Object.Hide("ship"), false; };
+  nerth->Object.SetPosition("ship", kCenter);
+  EXPECT_THAT(notes, ElementsAre("Collider ship wall collider ended"));
+  EXPECT_EQ(PositionOf("ship"), kHidePos);
+}
+
 TEST_F(EarlierBoxCollider, MovesNeitherHiddenObjectsNorThoseOfOtherScenes) {
   nerth->Object.Hide("ship");
   nerth->Object.SetPosition("ship", kOtherSpot);

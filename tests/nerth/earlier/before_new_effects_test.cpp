@@ -114,6 +114,16 @@ TEST_F(EarlierEffects, HasPlainBodiesUnderBlackBoxes) {
   EXPECT_EQ(kindOf("post"), engine::BodyKind::kStatic);
 }
 
+TEST_F(EarlierEffects, PlaysOnWithoutABodyWhoseShapeIsRefused) {
+  Play([&] {
+    nerth->Object.New(
+        {.id = "a", .image = "point", .position = kSpot, .physics = {{.shape = {{0, 0}, {1, 1}}}}});
+  });
+  device->RunFrames(1);
+  EXPECT_FALSE(nerth->Object.GetPhysicsPosition("a"));
+  EXPECT_THAT(SeenAt(kSpot), ElementsAre("point"));
+}
+
 TEST_F(EarlierEffects, ShowsTwoFramesFewerThanItCounts) {
   config.advanced = {.fps = true};
   Play([] {});

@@ -108,6 +108,16 @@ TEST_F(EarlierLoader, RemovesAloudAndMovesOnlyListedObjects) {
   EXPECT_THAT(SeenAt(kCenter), ElementsAre("Go"));
 }
 
+TEST_F(EarlierLoader, HandsOutTheCreationPositionItselfWhichOutlivesTheObject) {
+  Play([&] { nerth->Object.New({.id = "a", .image = "point", .position = kSpot}); });
+  Point& original = *nerth->Object.GetOriginalPosition("a");
+  original = kOtherSpot;
+  nerth->Scene.Load("home");
+  EXPECT_THAT(SeenAt(kOtherSpot), ElementsAre("point"));
+  nerth->Object.Remove("a");
+  EXPECT_THAT(SeenAt(original), IsEmpty());
+}
+
 TEST_F(EarlierLoader, TurnsFramesByTheDifference) {
   Play([&] { nerth->Object.New({.id = "a", .image = "point", .position = kSpot}); });
   nerth->Rotation.Set("a", -30);

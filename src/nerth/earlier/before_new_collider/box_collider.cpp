@@ -1,6 +1,7 @@
 #include "nerth/earlier/before_new_collider/box_collider.h"
 
 #include <ranges>
+#include <utility>
 
 namespace nerth::earlier::before_new_collider {
 
@@ -62,7 +63,11 @@ bool BoxCollider::ReportOverlap(const std::string& id, Collider& mover, const st
 }
 
 void BoxCollider::ReportNoOverlap(const std::string& id, Collider& mover) {
-  if (mover.status != kIdle) Tell(id, mover, kEnded, "");
+  // A scene that answers by hiding the mover would otherwise hear of the same end for ever.
+  if (mover.status != kIdle && !std::exchange(mover.isEnding, true)) {
+    Tell(id, mover, kEnded, "");
+    mover.isEnding = false;
+  }
   mover.status = kIdle;
 }
 

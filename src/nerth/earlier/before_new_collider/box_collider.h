@@ -37,6 +37,7 @@ class BoxCollider : public SharingPlacement {
     ColliderStatus status = ColliderStatus::kIdle;
     std::string target;
     ColliderKind last = ColliderKind::kTrigger;
+    bool isEnding = false;  // While the scene is being told of the end.
   };
 
   // The last in the list that is on screen and meets the mover's box at the position.

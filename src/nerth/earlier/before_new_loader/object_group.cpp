@@ -32,10 +32,17 @@ void ObjectGroup::Remove(std::string_view id) {
     console.Print("removed cache");
   }
   if (state_.animations.Forget(name)) console.Print("removed animation");
-  if (object->button) leftCaptions_.push_back(std::move(object->button->caption));
   state_.bodies.Forget(name);
-  Erase(core_.objects, name);
+  ObjectRecord& removed = removed_.emplace_back(core_.objects.extract(name)).mapped();
+  removed.frames.clear();
+  // Last, because the scene hears at once of the contacts that end with the body.
+  removed.physics.reset();
   console.Print("removed total object");
+}
+
+Point* ObjectGroup::GetOriginalPosition(std::string_view id) {
+  ObjectRecord* object = Find(core_.objects, id);
+  return object ? &object->originalPosition : nullptr;
 }
 
 void ObjectGroup::SetPhysics(std::string_view id, const PhysicsDefinition& definition) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +41,8 @@ class ObjectGroup : public ObjectValues, public BodyOperations {
   void Remove(std::string_view id);
   void SetPhysics(std::string_view id, const PhysicsDefinition& definition);
 
+  // The object's own record, good for the whole run, or null.
+  Point* GetOriginalPosition(std::string_view id);
   using ObjectValues::IsHided;
   using ObjectValues::ToFront;
   // Nothing marks an object as animated.
@@ -49,7 +50,8 @@ class ObjectGroup : public ObjectValues, public BodyOperations {
 
  private:
   FrameworkState& state_;
-  std::vector<std::unique_ptr<engine::Text>> leftCaptions_;  // Those of removed buttons.
+  // A removed button's caption stays on screen, and a caller may still hold a creation position.
+  std::vector<Objects::node_type> removed_;
 };
 
 }  // namespace nerth::earlier::before_new_loader
