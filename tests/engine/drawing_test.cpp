@@ -2,6 +2,7 @@
 #include <memory>
 #include <set>
 
+#include "engine/sdl/offscreen.h"
 #include "engine/sdl/surfaces.h"
 #include "engine/viewport.h"
 #include "engine_fixture.h"
@@ -97,6 +98,30 @@ TEST_F(Drawing, AnOutlineSurroundsTheLettersOnBothSides) {
   EXPECT_EQ(At({100, 100}), kWhite);
   for (const int x : {92, 108}) EXPECT_EQ(At({x, 100}), kBlack) << x;
   for (const int x : {84, 116}) EXPECT_EQ(At({x, 100}), kBlue) << x;
+}
+
+TEST_F(Drawing, AScreenIsDrawnAgainOnlyWhenItLooksDifferent) {
+  const auto flag = engine.display.NewPicture(MakeFlag(), {100, 40});
+  const auto box = engine.display.NewRectangle({50, 50});
+  const auto text = engine.display.NewText("12", std::string(kSystemFont), 20);
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"the first frame", [] {}},
+      {"a move", [&] { flag->position.x += 1; }},
+      {"a turn", [&] { flag->rotation = 180; }},
+      {"a flip", [&] { flag->scale.x = -1; }},
+      {"a fade", [&] { flag->alpha = 0.5; }},
+      {"the order", [&] { flag->ToFront(); }},
+      {"a fill", [&] { box->paint.fill = kRed; }},
+      {"a text of the same size", [&] { text->color = kBlue; }},
+      {"hiding", [&] { flag->visible = false; }},
+  };
+  Fonts fonts(support::AssetFolder() / "Fonts");
+  Offscreen screen(engine, fonts, ScreenOf({}));
+  for (const auto& [name, change] : changes) {
+    change();
+    EXPECT_TRUE(screen.Draw()) << name;
+    EXPECT_FALSE(screen.Draw()) << name;
+  }
 }
 
 TEST_F(Drawing, ADamagedPictureIsNamedOnlyWhenItComesOnScreen) {

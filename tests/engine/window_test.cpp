@@ -1,6 +1,7 @@
 #include "engine/window.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -76,6 +77,25 @@ TEST_F(Windowed, MinimisingSuspendsAndClosingExits) {
   EXPECT_EQ(window->Run(), 0);
   ASSERT_THAT(events, ElementsAre(kStart, kSuspend, kResume, kExit));
   EXPECT_EQ(times[1], times[2]);
+}
+
+TEST_F(Windowed, MusicIsStreamedAndObeysItsOwnChannelAlone) {
+  Audio& audio = Open().audio;
+  const int music = audio.Play(audio.Load("sound-menu.mp3"), {.loop = true, .volume = 0.5}).value();
+  const int volume = Mix_VolumeMusic(-1);
+  audio.Play(audio.Load("sound-win.mp3"), {.loop = true});
+  EXPECT_TRUE(Mix_PlayingMusic());
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  EXPECT_EQ(Mix_VolumeMusic(-1), volume);
+
+  audio.SetVolume(music, 0.25);
+  EXPECT_EQ(Mix_VolumeMusic(-1), volume / 2);
+  audio.PauseAll();
+  EXPECT_TRUE(Mix_PausedMusic());
+  audio.StopAll();
+  EXPECT_FALSE(Mix_PlayingMusic());
+  audio.Play(audio.Load("sound-challenge.mp3"), {});
+  EXPECT_TRUE(Mix_PlayingMusic() && !Mix_PausedMusic());
 }
 
 TEST_F(Windowed, NeedsADisplayButNoSoundDevice) {

@@ -29,9 +29,10 @@ Offscreen::Offscreen(const Engine& engine, Fonts& fonts, const Box& screen)
       renderer_(NewRenderer(surface_.get())),
       painter_(*renderer_, engine, fonts, screen) {}
 
-void Offscreen::Draw() {
-  painter_.DrawScreen();
+bool Offscreen::Draw() {
+  const bool changed = painter_.DrawScreen();
   SDL_RenderFlush(renderer_.get());
+  return changed;
 }
 
 void Offscreen::Save(const std::filesystem::path& file) const {

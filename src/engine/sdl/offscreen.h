@@ -14,7 +14,8 @@ class Offscreen {
  public:
   Offscreen(const Engine& engine, Fonts& fonts, const Box& screen);
 
-  void Draw();
+  // False if nothing has changed since the last time.
+  bool Draw();
   // As a PNG. Throws a FileError if it cannot be written.
   void Save(const std::filesystem::path& file) const;
 

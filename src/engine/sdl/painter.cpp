@@ -23,7 +23,7 @@ Uint8 ToByte(double alpha) {
 }
 
 // Each edge goes to the grid by itself, so tiles that share an edge still share it afterwards.
-SDL_FRect Snapped(const Box& box, double grid) {
+Area Snapped(const Box& box, double grid) {
   // Just off a half, where edges often lie and rounding errors would part them.
   constexpr double kRounding = 0.5013;
   const auto snap = [grid](double at) {
@@ -57,23 +57,37 @@ Painter::Painter(SDL_Renderer& renderer, const Engine& engine, Fonts& fonts, con
       pictureGrid_(IsSoftware(renderer) ? kWholePixels : kSubPixels),
       textures_(renderer, fonts, engine.console) {}
 
-void Painter::DrawScreen() {
+bool Painter::DrawScreen() {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(&renderer_, &width, &height);
   const Placement view = LetterBox(screen_, {width, height});
   shown_ = view.Around(screen_);
 
-  SetColor(kBlack, 1);
-  SDL_RenderClear(&renderer_);
-  const SDL_FRect edges = Snapped(shown_, kWholePixels);
-  const SDL_Rect clip{static_cast<int>(edges.x), static_cast<int>(edges.y),
-                      static_cast<int>(edges.w), static_cast<int>(edges.h)};
-  SDL_RenderSetClipRect(&renderer_, &clip);
-
+  std::swap(stamps_, lastStamps_);
+  stamps_.clear();
   engine_.display.DrawOn(*this, view);
-  if (engine_.physics.drawMode == PhysicsDrawMode::kHybrid) DrawBodies(view);
+
+  const bool showsBodies = engine_.physics.drawMode == PhysicsDrawMode::kHybrid;
+  const bool changed = !outputIsValid_ || showsBodies || stamps_ != lastStamps_;
+  if (changed) {
+    Clear();
+    for (const Stamp& stamp : stamps_) stamp.PutOn(renderer_);
+    if (showsBodies) DrawBodies(view);
+  }
+  // Bodies are not among the stamps.
+  outputIsValid_ = !showsBodies;
   textures_.EndFrame();
+  return changed;
+}
+
+void Painter::Clear() {
+  SetColor(kBlack);
+  SDL_RenderClear(&renderer_);
+  const Area edges = Snapped(shown_, kWholePixels);
+  const SDL_Rect clip{static_cast<int>(edges.left), static_cast<int>(edges.top),
+                      static_cast<int>(edges.width), static_cast<int>(edges.height)};
+  SDL_RenderSetClipRect(&renderer_, &clip);
 }
 
 void Painter::Draw(const Picture& picture, const Placement& placement) {
@@ -85,9 +99,8 @@ void Painter::Draw(const Rectangle& rectangle, const Placement& placement) {
   if (rectangle.cornerRadius > 0 || paint.strokeWidth > 0 || placement.rotation != 0) {
     DrawRoundedBox(rectangle, {rectangle.size, rectangle.cornerRadius, paint}, placement);
   } else if (paint.fill) {
-    const SDL_FRect area = Snapped(placement.Around(rectangle.Bounds()), kWholePixels);
-    SetColor(*paint.fill, placement.alpha);
-    if (!SDL_FRectEmpty(&area)) SDL_RenderFillRectF(&renderer_, &area);
+    const Area area = Snapped(placement.Around(rectangle.Bounds()), kWholePixels);
+    if (!area.IsEmpty()) stamps_.push_back({area, ToByte(placement.alpha), *paint.fill});
   }
 }
 
@@ -127,19 +140,17 @@ void Painter::DrawRasterized(const Figure& figure, Drawing drawing, double densi
 
 void Painter::Copy(const Texture& texture, const Box& box, const Placement& placement,
                    double grid) {
-  SDL_Texture* const handle = texture.handle.get();
   const Vec2 size = box.size * placement.scale;
-  const SDL_FRect area = Snapped({placement.ToOuter(box.centre), size}, grid);
-  if (!handle || SDL_FRectEmpty(&area)) return;
+  const Area area = Snapped({placement.ToOuter(box.centre), size}, grid);
+  if (!texture.handle || area.IsEmpty()) return;
 
-  const Uint8 alpha = ToByte(placement.alpha);
-  const double angle = std::fmod(placement.rotation, 360);
-  const bool covers = texture.opaque && alpha == SDL_ALPHA_OPAQUE && angle == 0;
-  SDL_SetTextureBlendMode(handle, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetTextureAlphaMod(handle, alpha);
   const int flip = (size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (size.y < 0 ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(&renderer_, handle, nullptr, &area, angle, nullptr,
-                    static_cast<SDL_RendererFlip>(flip));
+  stamps_.push_back({.area = area,
+                     .alpha = ToByte(placement.alpha),
+                     .texture = &texture,
+                     .edition = texture.edition,
+                     .angle = std::fmod(placement.rotation, 360),
+                     .flip = flip});
 }
 
 void Painter::DrawBodies(const Placement& view) {
@@ -160,14 +171,13 @@ void Painter::DrawBodies(const Placement& view) {
       SDL_RenderGeometry(&renderer_, nullptr, slice.data(), slice.size(), nullptr, 0);
     }
     ring.push_back(ring.front());
-    SetColor(color, 1);
+    SetColor(color);
     SDL_RenderDrawLinesF(&renderer_, ring.data(), static_cast<int>(ring.size()));
   }
 }
 
-void Painter::SetColor(Color color, double alpha) {
-  SDL_SetRenderDrawBlendMode(&renderer_, alpha < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(&renderer_, color.red, color.green, color.blue, ToByte(alpha));
+void Painter::SetColor(Color color) {
+  SDL_SetRenderDrawColor(&renderer_, color.red, color.green, color.blue, SDL_ALPHA_OPAQUE);
 }
 
 }  // namespace engine

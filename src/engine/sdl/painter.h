@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "engine/engine.h"
 #include "engine/figures.h"
 #include "engine/sdl/fonts.h"
+#include "engine/sdl/stamp.h"
 #include "engine/sdl/textures.h"
 
 namespace engine {
@@ -14,7 +17,10 @@ class Painter : private Canvas {
  public:
   Painter(SDL_Renderer& renderer, const Engine& engine, Fonts& fonts, const Box& screen);
 
-  void DrawScreen();
+  // Draws nothing, and is false, if the screen looks as it did last time.
+  bool DrawScreen();
+  // For when the output has lost its picture.
+  void Invalidate() { outputIsValid_ = false; }
 
  private:
   bool Shows(const Box& box) const override { return shown_.Meets(box); }
@@ -29,8 +35,9 @@ class Painter : private Canvas {
   void DrawRasterized(const Figure& figure, Drawing drawing, double density,
                       const Placement& placement);
   void Copy(const Texture& texture, const Box& box, const Placement& placement, double grid);
+  void Clear();
   void DrawBodies(const Placement& view);
-  void SetColor(Color color, double alpha);
+  void SetColor(Color color);
 
   SDL_Renderer& renderer_;
   const Engine& engine_;
@@ -38,6 +45,9 @@ class Painter : private Canvas {
   Box shown_;           // The screen, in output pixels.
   double pictureGrid_;  // The finest step at which this renderer places a picture.
   Textures textures_;
+  std::vector<Stamp> stamps_;      // Back to front.
+  std::vector<Stamp> lastStamps_;  // Only to compare with: their textures may be gone.
+  bool outputIsValid_ = false;
 };
 
 }  // namespace engine

@@ -75,8 +75,7 @@ Texture Textures::Upload(Bitmap bitmap) {
   std::ranges::transform(bitmap.pixels, bitmap.pixels.begin(), InWindowOrder);
   SDL_UpdateTexture(handle.get(), nullptr, bitmap.pixels.data(),
                     bitmap.width * static_cast<int>(sizeof(Pixel)));
-  SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
-  return {std::move(handle), bitmap.Size(), opaque};
+  return {std::move(handle), bitmap.Size(), opaque, ++editions_};
 }
 
 }  // namespace engine

@@ -18,6 +18,7 @@ struct Texture {
   TextureHandle handle;  // Null if it could not be made.
   Vec2 size;
   bool opaque = false;
+  int edition = 0;  // Tells it from an earlier texture at the same address.
 };
 
 // What a figure without a file looks like on the output.
@@ -47,6 +48,7 @@ class Textures {
   SDL_Renderer& renderer_;
   Fonts& fonts_;
   Console& console_;
+  int editions_ = 0;
   std::map<std::weak_ptr<const Image>, Texture, std::owner_less<>> images_;
   // The figures may be gone: they are only keys.
   std::unordered_map<const Figure*, Drawn> drawings_;

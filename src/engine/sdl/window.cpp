@@ -38,6 +38,11 @@ struct Window::Parts {
         painter(video.Renderer(), engine, window.GetFonts(), ScreenOf(options)),
         input(window, video, ScreenOf(options)) {}
 
+  void Handle(const SDL_Event& event) {
+    if (event.type == SDL_WINDOWEVENT) painter.Invalidate();
+    input.Handle(event);
+  }
+
   StandardConsole console;
   OfflineServices services;
   Video video;
@@ -80,7 +85,7 @@ void Window::WaitUntil(double time) {
   const double now = parts_->stopwatch.Look(MachineTime());
   AdvanceClock(now - time < kMostLateness ? std::min(now, time) : now);
 
-  for (; pending && !ExitStatus(); pending = SDL_PollEvent(&event)) parts_->input.Handle(event);
+  for (; pending && !ExitStatus(); pending = SDL_PollEvent(&event)) parts_->Handle(event);
   if (parts_->input.IsMinimised() && !ExitStatus()) SleepWhileMinimised();
 }
 
@@ -92,8 +97,7 @@ Acceleration Window::ReadMotion(Acceleration scripted) {
 }
 
 void Window::ShowFrame() {
-  parts_->painter.DrawScreen();
-  SDL_RenderPresent(&parts_->video.Renderer());
+  if (parts_->painter.DrawScreen()) SDL_RenderPresent(&parts_->video.Renderer());
 }
 
 void Window::ServeDevice() {
@@ -113,7 +117,7 @@ void Window::SleepWhileMinimised() {
   if (parts_->mixer) parts_->mixer->SetSuspended(true);
   SendApplicationEvent(ApplicationEvent::kSuspend);
   while (parts_->input.IsMinimised() && !ExitStatus()) {
-    if (SDL_Event event; SDL_WaitEvent(&event)) parts_->input.Handle(event);
+    if (SDL_Event event; SDL_WaitEvent(&event)) parts_->Handle(event);
   }
   if (ExitStatus()) return;
 
