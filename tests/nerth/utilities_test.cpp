@@ -1,6 +1,6 @@
 #include <set>
 
-#include "nerth/common/switch.h"
+#include "nerth/common/switch_cases.h"
 #include "test_game.h"
 
 namespace nerth {

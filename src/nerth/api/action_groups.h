@@ -6,8 +6,8 @@
 #include "nerth/api/appearance_groups.h"
 #include "nerth/api/framework_state.h"
 #include "nerth/common/action_table.h"
+#include "nerth/common/full_groups.h"
 #include "nerth/common/repeat_timers.h"
-#include "nerth/common/service_groups.h"
 
 // Moves, fades and waits take their times in milliseconds and count them in frames. They belong to
 // the current scene, stand still while it is away, and are dropped when it is entered again. Their

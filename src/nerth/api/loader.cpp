@@ -71,7 +71,7 @@ void Loader::Synchronize(const std::string& scene) {
   LogSynchronized(scene);
 }
 
-void Loader::MakeEffectObject(EffectCopy copy) {
+void Loader::MakeEffectObject(EffectCopyPlan copy) {
   auto definition = copy.As<ObjectDefinition>();
   definition.isEffect = true;
   nerth_.Object.New(definition);

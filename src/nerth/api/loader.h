@@ -19,7 +19,7 @@ class Loader : public FullLoader {
   void MakeTables(const std::string& scene) override;
   void Probe(const std::string& scene) override;
   void Synchronize(const std::string& scene) override;
-  void MakeEffectObject(EffectCopy copy) override;
+  void MakeEffectObject(EffectCopyPlan copy) override;
   void Listen() override { listeners_.emplace(nerth_, state_); }
   void SetUpAdverts() override;
   void Finish() override;

@@ -27,7 +27,7 @@
 #include "nerth/common/function_group.h"
 #include "nerth/common/gravity_group.h"
 #include "nerth/common/rotation_group.h"
-#include "nerth/common/switch.h"
+#include "nerth/common/switch_cases.h"
 
 namespace nerth {
 

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "nerth/api/framework_state.h"
+#include "nerth/common/full_groups.h"
 #include "nerth/common/random_group.h"
-#include "nerth/common/service_groups.h"
 
 // The groups that are little more than a door to one service.
 
@@ -23,9 +23,9 @@ class AlertGroup {
   Core& core_;
 };
 
-class DeviceGroup : public ProcessGroup {
+class DeviceGroup : public FullSystemGroup {
  public:
-  using ProcessGroup::ProcessGroup;
+  using FullSystemGroup::FullSystemGroup;
 
   // Does nothing during start-up.
   void Vibrate() {

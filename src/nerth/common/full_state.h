@@ -14,6 +14,7 @@
 #include "nerth/common/scene_request.h"
 #include "nerth/common/texts.h"
 
+// "Full" is what the current framework and the revision before it have in common.
 namespace nerth {
 
 // The size of an image that covers the whole screen.

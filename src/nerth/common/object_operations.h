@@ -36,6 +36,7 @@ class ObjectOperations {
   std::optional<bool> IsOnScreen(std::string_view id) const;
 
  protected:
+  // For the modules that make it public.
   std::optional<bool> IsHided(std::string_view id) const;
 
   // `NewImage`, at any time.

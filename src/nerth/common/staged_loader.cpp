@@ -135,9 +135,9 @@ void StagedLoader::AddImage(const std::string& name, const ImageRecord& image) {
 }
 
 void StagedLoader::MakeEffectCopy(const EffectEntry& effect, int number) {
-  EffectCopy copy{.id = EffectCopyId(effect.name, number),
-                  .image = EffectImage(effect, number, 1),
-                  .animation = {.delay = kEffectFrameTime}};
+  EffectCopyPlan copy{.id = EffectCopyId(effect.name, number),
+                      .image = EffectImage(effect, number, 1),
+                      .animation = {.delay = kEffectFrameTime}};
   for (std::size_t file = 1; file <= effect.files.size(); ++file) {
     copy.animation.frames.push_back(static_cast<int>(file));
     if (file > 1) copy.frame.push_back(EffectImage(effect, number, file));

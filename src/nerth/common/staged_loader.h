@@ -44,7 +44,7 @@ class StagedLoader : public SceneBuilder {
   };
 
   // What the object of one pooled effect copy is made from.
-  struct EffectCopy {
+  struct EffectCopyPlan {
     template <typename Definition>
     Definition As() const {
       return {.id = id,
@@ -73,7 +73,7 @@ class StagedLoader : public SceneBuilder {
   virtual void BeforeSounds() {}
   virtual double WaitAfterFailedSound(const SoundEntry&) { return kTick; }
   virtual double WaitAfterFailedScene(const std::string& /*scene*/) { return kTick; }
-  virtual void MakeEffectObject(EffectCopy copy) = 0;
+  virtual void MakeEffectObject(EffectCopyPlan copy) = 0;
   virtual void RestoreUnlocks() = 0;
   virtual void Listen() = 0;
   virtual void SetUpAdverts() = 0;

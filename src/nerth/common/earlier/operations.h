@@ -8,7 +8,7 @@
 #include "nerth/common/function_group.h"
 #include "nerth/common/object_operations.h"
 
-// The operations that all earlier revisions have and the current framework has not.
+// The operations that the earlier revisions share and the current framework has not.
 namespace nerth::earlier {
 
 class UnlockingFunctionGroup : public FunctionGroup {
@@ -19,7 +19,8 @@ class UnlockingFunctionGroup : public FunctionGroup {
   void UnlockButton(std::string_view id, bool save = false) { state_.locks.Unlock(id, save); }
 };
 
-// An object's game values keep what was last written, whatever scene is entered.
+// The base of each revision's `Object` group. It adds the game values, which keep what was last
+// written, whatever scene is entered.
 class ObjectValues : public ObjectOperations {
  public:
   using ObjectOperations::ObjectOperations;
@@ -28,7 +29,7 @@ class ObjectValues : public ObjectOperations {
   void SetInfo(std::string_view id, const std::string& key, const Value& value);
 
  protected:
-  // The frames only: a caption stays where it is.
+  // For the revisions that make it public. The frames only: a caption stays where it is.
   void ToFront(std::string_view id);
 };
 

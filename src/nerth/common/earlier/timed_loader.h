@@ -21,7 +21,7 @@ class TimedLoader : public PlainLoader {
     core_.log("Failed! Error in scene '{}'..\n{}", scene, error);
     Probe(scene);
   }
-  void MakeEffectObject(EffectCopy copy) override {
+  void MakeEffectObject(EffectCopyPlan copy) override {
     copy.animation.complete = kHideOnComplete;
     objects_.New(copy.As<ObjectDefinition>());
   }

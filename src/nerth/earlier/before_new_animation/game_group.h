@@ -6,6 +6,7 @@
 
 namespace nerth::earlier::before_new_animation {
 
+// One frame listener calls `Loop`, syncs the bodies and tells of lasting contacts.
 class GameGroup : public TimedLoader<ObjectGroup, ObjectDefinition>, public GameQueries {
  public:
   GameGroup(FrameworkState& state, Rankings& rankings, ObjectGroup& objects)

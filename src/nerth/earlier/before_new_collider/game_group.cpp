@@ -10,6 +10,7 @@ void GameGroup::Probe(const std::string& scene) {
   }
 }
 
+// From this step of start-up on, the first scene counts as up.
 void GameGroup::RestoreUnlocks() {
   TimedLoader::RestoreUnlocks();
   collider_.isLoad = true;

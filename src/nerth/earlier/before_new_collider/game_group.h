@@ -8,6 +8,7 @@
 
 namespace nerth::earlier::before_new_collider {
 
+// Start-up probes nothing, and listens for no contacts: moves find those.
 class GameGroup : public TimedLoader<ObjectGroup, ObjectDefinition>, public GameQueries {
  public:
   GameGroup(FrameworkState& state, Rankings& rankings, ObjectGroup& objects)

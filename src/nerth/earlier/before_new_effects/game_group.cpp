@@ -2,7 +2,7 @@
 
 namespace nerth::earlier::before_new_effects {
 
-void GameGroup::MakeEffectObject(EffectCopy copy) {
+void GameGroup::MakeEffectObject(EffectCopyPlan copy) {
   copy.animation.loop = true;
   auto definition = copy.As<ObjectDefinition>();
   definition.isEffect = true;

@@ -9,6 +9,7 @@
 
 namespace nerth::earlier::before_new_effects {
 
+// The one plain start-up that knows the screen presets and the `advanced` options.
 class GameGroup : public PlainLoader, public PresetGameQueries {
  public:
   GameGroup(FrameworkState& state, Rankings& rankings, ObjectGroup& objects)
@@ -18,7 +19,7 @@ class GameGroup : public PlainLoader, public PresetGameQueries {
         objects_(objects) {}
 
  private:
-  void MakeEffectObject(EffectCopy copy) override;
+  void MakeEffectObject(EffectCopyPlan copy) override;
   void Listen() override;
   void MakeOverlays() override;
 

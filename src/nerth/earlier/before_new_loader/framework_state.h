@@ -28,9 +28,9 @@ class KeptLog : public MarkedLog {
 };
 
 // Refuses the ids of lines too.
-class Factory : public PictureFactory {
+class LineAwareFactory : public PictureFactory {
  public:
-  explicit Factory(FullState& state) : PictureFactory(state.core), state_(state) {}
+  explicit LineAwareFactory(FullState& state) : PictureFactory(state.core), state_(state) {}
 
   bool IsIdTaken(std::string_view id) const override { return state_.NamesObjectOrLine(id); }
 
@@ -51,7 +51,7 @@ struct FrameworkState : FullState {
 
   KeptLog log;
   TurningPlacement placement;
-  Factory factory{*this};
+  LineAwareFactory factory{*this};
   IdMap<Ids> cachedObjects;  // By scene.
   IdMap<double> textSizes;   // Only recorded.
   DeveloperOverlays overlays{*this};

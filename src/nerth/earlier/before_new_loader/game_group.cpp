@@ -7,7 +7,7 @@ constexpr std::string_view kPopUpType = "popupservice";
 
 }  // namespace
 
-void GameGroup::MakeEffectObject(EffectCopy copy) {
+void GameGroup::MakeEffectObject(EffectCopyPlan copy) {
   auto definition = copy.As<ObjectDefinition>();
   definition.isEffect = true;
   objects_.New(definition);

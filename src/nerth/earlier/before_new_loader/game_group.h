@@ -23,7 +23,7 @@ class GameGroup : public FullLoader, public PresetGameQueries {
  private:
   void CompleteConfiguration() override { earlier::CompleteConfiguration(core_); }
   void Probe(const std::string& scene) override { ProbeSilently(scene, MovementSceneProbes()); }
-  void MakeEffectObject(EffectCopy copy) override;
+  void MakeEffectObject(EffectCopyPlan copy) override;
   void Listen() override;
   void SetUpAdverts() override;
   void Finish() override;

@@ -7,12 +7,12 @@
 #include "nerth/common/button_maker.h"
 #include "nerth/common/earlier/ranking_group.h"
 #include "nerth/common/frame_group.h"
+#include "nerth/common/full_groups.h"
 #include "nerth/common/gravity_group.h"
 #include "nerth/common/random_group.h"
 #include "nerth/common/repeat_timers.h"
 #include "nerth/common/rotation_group.h"
-#include "nerth/common/service_groups.h"
-#include "nerth/common/switch.h"
+#include "nerth/common/switch_cases.h"
 #include "nerth/earlier/before_new_loader/game_group.h"
 #include "nerth/earlier/before_new_loader/item_groups.h"
 
@@ -47,7 +47,7 @@ class NerthAPI {
   SceneGroup Scene{state_};
   SoundGroup Sound{state_.core, state_.sounds};
   ButtonMaker Button{state_.core, state_.factory, state_.locks, state_.buttonTouches};
-  ProcessGroup System{state_.core};
+  FullSystemGroup System{state_.core};
   EffectGroup Effect{state_};
   AchievementsGroup Achievements;
   RankingGroup Ranking{state_.core};

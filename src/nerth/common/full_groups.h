@@ -58,7 +58,7 @@ class MoveOperations {
   Moves& moves_;
 };
 
-class ProcessGroup : public SystemGroup {
+class FullSystemGroup : public SystemGroup {
  public:
   using SystemGroup::SystemGroup;
 
