@@ -54,7 +54,7 @@ class Monkey {
   }
 
   template <typename Items>
-  auto AnyOf(const Items& items) {
+  const auto& AnyOf(const Items& items) {
     return items[random_.Between(0, static_cast<int>(std::size(items)) - 1)];
   }
 
