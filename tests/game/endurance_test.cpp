@@ -11,10 +11,13 @@ namespace {
 using engine::DeviceProfile;
 using engine::TouchPhase;
 
+// Enough for a switch that has been asked for to be over.
+constexpr int kFadeFrames = 20;
+
 // For each profile. ORVINAL_ENDURANCE_FRAMES asks for a longer run.
 int FramesToRun() {
   const char* wish = std::getenv("ORVINAL_ENDURANCE_FRAMES");
-  return wish ? std::stoi(wish) : 12'000;
+  return wish ? std::stoi(wish) : 30'000;
 }
 
 // A player with no plan and quick fingers.
@@ -39,11 +42,12 @@ class Monkey {
 
   // By the ways out that the game offers. The puzzles that have none are lost by tapping about.
   bool FindMainMenu() {
+    Wait(kFadeFrames);
     for (int tries = 0; tries < 200 && play_.CurrentScene() != "mainmenu"; ++tries) {
       if (!TapFirstOf({"menu", "back", "continue", "pause"})) TapSomething();
-      Wait(20);
+      Wait(kFadeFrames);
     }
-    Wait(20);
+    Wait(kFadeFrames);
     return play_.CurrentScene() == "mainmenu";
   }
 
@@ -119,6 +123,8 @@ class Monkey {
     play_.global.level = random_.Between(1, kLevelCount);
     play_.global.part = random_.Between(1, play_.global.world);
     play_.global.shipLifes = random_.Between(0, 2);
+    // The result screen's retry leads back to the scene before it, which must be a challenge.
+    if (scene == "endgame") play_.nerth.Scene.Load(challenge.scene);
     play_.nerth.Scene.Load({.scene = scene,
                             .parameters = {{"load", challenge.scene}},
                             .fade = random_.Between(0, 1) == 1});
