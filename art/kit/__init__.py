@@ -5,5 +5,5 @@ from kit.geometry import (arc, blob, box, capsule, circle, ellipse, joint, polar
                           polyline, star)
 from kit.layout import clipped, faded, frames, mirrored, placed, scatter, turned
 from kit.paint import fill, linear, radial, stroke
-from kit.style import (blurred, flame, glint, glow, inked, lamp, lettering, rivets, solid, stripes,
-                       toned)
+from kit.style import (blurred, flame, glint, glow, inked, lamp, lettering, rivets, scenery, solid,
+                       stripes, toned)

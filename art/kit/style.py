@@ -5,7 +5,7 @@ from xml.sax.saxutils import escape
 from kit.geometry import circle, ellipse, polygon, star
 from kit.layout import clipped, placed
 from kit.paint import define, fill, fill_outside, linear, radial, stroke
-from kit.palette import GOLD, INK, ORANGE, STEEL, WHITE, mix
+from kit.palette import GOLD, INK, ORANGE, STEEL, WHITE, mix, tones
 
 
 def solid(shape, material, details="", depth=3, outline=1.3, ink=INK):
@@ -16,6 +16,11 @@ def solid(shape, material, details="", depth=3, outline=1.3, ink=INK):
     surface = (placed(fill_outside(shape, material.light), rim * 0.7, rim)
                + placed(fill_outside(shape, material.shade), -depth * 0.7, -depth) + details)
     return fill(shape, body) + clipped(surface, shape) + stroke(shape, ink, outline)
+
+
+def scenery(ramp, shape, tone, details="", depth=2.5):
+    """A solid in one tone of a backdrop's ramp, with a softer outline than what can be hit."""
+    return solid(shape, tones(ramp, tone), details, depth, outline=1.1, ink=ramp[0])
 
 
 def _filtered(drawing, steps):

@@ -1,7 +1,8 @@
 """The hall that every tile of the base shows. Tiles end in half a pillar, so any two join."""
 
-from kit import (box, fill, glow, linear, mirrored, placed, polygon, rivets, solid,
-                 stripes, stroke)
+from functools import partial
+
+from kit import box, fill, glow, linear, mirrored, placed, polygon, rivets, scenery, stripes, stroke
 from kit.palette import BASE_TONES as TONES
 from kit.palette import CYAN, GOLD, mix, tones
 
@@ -9,10 +10,7 @@ WIDTH, HEIGHT = 576, 320
 CEILING, FLOOR = 30, 268
 FADED_WARNING = (mix(GOLD.shade, TONES[2], 0.55), TONES[1])
 
-
-def plate(shape, tone, details="", depth=2.5):
-    """A piece of scenery, which has a softer outline than anything that can be hit."""
-    return solid(shape, tones(TONES, tone), details, depth, outline=1.1, ink=TONES[0])
+plate = partial(scenery, TONES)
 
 
 def bolts(points):

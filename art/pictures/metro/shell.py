@@ -1,6 +1,9 @@
 """The bare station and the bare tunnel. Each ends in half a pillar, so that like joins like."""
 
-from kit import (box, circle, fill, glow, linear, placed, polygon, rivets, scatter, solid, stroke)
+from functools import partial
+
+from kit import (box, circle, fill, glow, linear, placed, polygon, rivets, scatter, scenery, solid,
+                 stroke)
 from kit.palette import GOLD, LEAF, ORANGE, mix, tones
 from kit.palette import METRO_TONES as TONES
 
@@ -8,10 +11,7 @@ WIDTH, HEIGHT, FLOOR = 576, 320, 268
 GLAZE = mix(LEAF.shade, TONES[1], 0.45)
 LAMPLIGHT = mix(GOLD.light, ORANGE.light, 0.5)
 
-
-def plate(shape, tone, details="", depth=2.5):
-    """A piece of scenery, which has a softer outline than anything that can be hit."""
-    return solid(shape, tones(TONES, tone), details, depth, outline=1.1, ink=TONES[0])
+plate = partial(scenery, TONES)
 
 
 def masonry(top, bottom, length, height, colour, mortar, left=0, right=WIDTH):
