@@ -48,6 +48,7 @@ std::unique_ptr<b2Shape> MakeShape(const BodyDefinition& definition) {
                                 "' needs three to eight corners round some area");
   }
   std::vector<b2Vec2> corners;
+  corners.reserve(definition.outline.size());
   for (const Vec2 corner : definition.outline) corners.push_back(ToMetres(corner));
   polygon->Set(corners.data(), static_cast<int>(corners.size()));
   return polygon;

@@ -7,7 +7,7 @@ namespace {
 
 std::string Describe(const AdvertClient::Keys& keys) {
   std::vector<std::string> pairs;
-  for (const auto& [platform, key] : keys) pairs.push_back(platform + "=" + key);
+  for (const auto& [platform, key] : keys) pairs.push_back(fmt::format("{}={}", platform, key));
   return fmt::format("{{{}}}", fmt::join(pairs, ", "));
 }
 

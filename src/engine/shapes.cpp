@@ -19,6 +19,7 @@ Vec2 FromCentre(const Bitmap& bitmap, int x, int y) {
 // How much of a pixel lies inside an edge that is `distance` outside of its centre.
 double Coverage(double distance) { return std::clamp(0.5 + distance, 0.0, 1.0); }
 
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): the value is never negative.
 std::uint8_t ToByte(double value) { return static_cast<std::uint8_t>(value + 0.5); }
 
 Color Mixed(Color from, Color to, double share) {
