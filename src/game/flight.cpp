@@ -7,10 +7,11 @@ namespace game {
 namespace {
 
 constexpr double kFullTilt = 0.5;
-constexpr double kLevelTilt = -0.5;
+constexpr double kLevelPitch = -0.5;
 constexpr double kBaseSpeed = 5;
 constexpr double kLeastForwardStep = 1;
 
+constexpr double kWeakestPull = 0.05;
 constexpr double kSpinGain = 0.25;
 constexpr double kShrinkFactor = 0.98;
 constexpr double kSmallestScale = 0.07;
@@ -24,7 +25,7 @@ double PullOnAxis(double ship, double hole, double factor) {
 
 Point SteeringFromTilt(Point tilt) {
   return Point{std::clamp(tilt.x, -kFullTilt, kFullTilt),
-               std::min(tilt.y - kLevelTilt, kFullTilt)} /
+               std::min(tilt.y - kLevelPitch, kFullTilt)} /
          kFullTilt;
 }
 
@@ -42,8 +43,20 @@ Point SteeringStep(Point steering, double velocity, Point position, nerth::Size 
   return step;
 }
 
+double PullFactor(std::span<const PullStage> stages, double blackHoleTime) {
+  for (const auto& [after, factor] : stages) {
+    if (blackHoleTime > after) return factor;
+  }
+  return kWeakestPull;
+}
+
 Point BlackHolePull(Point ship, Point hole, double factor) {
   return {PullOnAxis(ship.x, hole.x, factor), PullOnAxis(ship.y, hole.y, factor)};
+}
+
+void Explode(nerth::NerthAPI& nerth, std::string_view id) {
+  nerth.Sound.Play({.sound = "shipExplosion"});
+  nerth.Effect.Create("explosion", nerth.Position.Get(id).value());
 }
 
 bool Swallow::Step() {

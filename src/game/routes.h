@@ -18,6 +18,11 @@ inline nerth::SceneLoadRequest ToLevelSelect() {
   return {.scene = "levels", .sound = true, .fade = true};
 }
 
+// From a scene with sounds of its own, so the menus' music starts again.
+inline nerth::SceneLoadRequest BackToLevelSelect() {
+  return {.scene = "levels", .parameters = {{"playSound", true}}, .fade = true};
+}
+
 inline nerth::SceneLoadRequest ToIntroOf(std::string_view challenge) {
   return {.scene = "pre-challenge", .parameters = {{"load", challenge}}, .fade = true};
 }

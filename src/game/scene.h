@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "game/global.h"
 #include "nerth/api/nerth_api.h"
 
@@ -15,6 +12,7 @@ using nerth::PauseState;
 using nerth::Point;
 using nerth::SystemEvent;
 
+inline constexpr int kFramesPerSecond = nerth::NerthAPI::content.fps;
 inline constexpr char kFont[] = "AlphaMaleModern";
 // The saved setting that spares the ship from damage.
 inline constexpr char kBabyModeKey[] = "BabyModeActived";

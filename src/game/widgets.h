@@ -7,11 +7,18 @@
 #include "game/challenges.h"
 #include "game/scene.h"
 
-// The buttons, texts and music that many scenes share.
+// The backgrounds, buttons, texts and music that many scenes share.
 
 namespace game {
 
 inline constexpr Point kBackButtonPos{440, 35};
+// From the button of what has been won.
+inline constexpr Point kStarOffset{0, 20};
+
+inline void CreateBackground(nerth::NerthAPI& nerth, std::string id, std::string image) {
+  nerth.Object.New(
+      {.id = std::move(id), .image = std::move(image), .position = nerth.Game.GetCenterPosition()});
+}
 
 inline nerth::ButtonDefinition BackButton(std::string id, Point position = nerth::kHidePos) {
   return {.id = std::move(id), .release = "backOff", .pressed = "backOn", .position = position};

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,7 +21,7 @@ class EngineTest : public testing::Test {
  protected:
   // A callback, for any event, that notes its name.
   auto Note(std::string name) {
-    return [this, name](const auto&...) { log.push_back(name); };
+    return [this, name = std::move(name)](const auto&...) { log.push_back(name); };
   }
   std::vector<std::string> TakeLog() { return std::exchange(log, {}); }
   std::vector<std::string> TakeErrors() { return std::exchange(headless.Recorded().errors, {}); }

@@ -6,7 +6,6 @@
 
 #include "game/challenges.h"
 #include "game/config.h"
-#include "support/folders.h"
 
 namespace game {
 namespace {
@@ -51,9 +50,7 @@ bool Play::FramesUntil(const std::function<bool()>& done, int limit) {
 }
 
 bool Play::WaitFor(std::string_view scene, int limit) {
-  return FramesUntil(
-      [&] { return CurrentScene() == scene && !nerth.State().config.isLoadingSceneTransition; },
-      limit);
+  return FramesUntil([&] { return CurrentScene() == scene && !IsFading(); }, limit);
 }
 
 void Play::Tap(std::string_view id) {

@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "engine/headless.h"
-#include "engine/temporary_folder.h"
 #include "game/game.h"
 #include "game/scene.h"
+#include "support/folders.h"
 
 namespace game {
 
@@ -42,7 +42,11 @@ class Play {
   void Enter(std::string_view challenge, int level);
 
   std::string CurrentScene() const { return nerth.Scene.GetCurrent(); }
+  bool IsFading() const { return nerth.State().config.isLoadingSceneTransition; }
   Point At(std::string_view id) const { return nerth.Position.Get(id).value(); }
+  // Give or take the rounding of a move.
+  bool StandsAt(std::string_view id, Point place) const { return Length(At(id) - place) < 0.01; }
+  std::string Text(std::string_view id) const { return nerth.Text.Get(id).value(); }
   bool Shows(std::string_view id) const;
   bool ShowsWin() const { return CurrentScene() == "endgame" && Shows("menuWin"); }
   bool ShowsLoss() const { return CurrentScene() == "endgame" && Shows("menuOver"); }
@@ -52,7 +56,7 @@ class Play {
  private:
   void ExpectNoPlaceholder() const;
 
-  engine::TemporaryFolder folder_;
+  support::TemporaryFolder folder_;
 
  public:
   engine::Headless device;

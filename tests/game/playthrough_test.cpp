@@ -35,7 +35,7 @@ void WinLevel(Play& play, const Challenge& challenge) {
 }
 
 TEST(Playthrough, AllLevelsAreWonInOrderAndARestartFindsThemSo) {
-  const engine::TemporaryFolder documents;
+  const support::TemporaryFolder documents;
   {
     Play play({.documents = documents.Path()});
     for (const Challenge& challenge : kChallenges) {
@@ -55,7 +55,7 @@ TEST(Playthrough, AllLevelsAreWonInOrderAndARestartFindsThemSo) {
 }
 
 TEST(Playthrough, EachChallengeCanBeLostAndThenUnlocksNothing) {
-  const engine::TemporaryFolder documents;
+  const support::TemporaryFolder documents;
   Play play({.documents = documents.Path()});
   for (const Challenge& challenge : kChallenges) {
     SCOPED_TRACE(challenge.scene);

@@ -4,7 +4,6 @@
 
 #include <csignal>
 #include <fstream>
-#include <iterator>
 #include <thread>
 
 #include "game/routes.h"
@@ -17,11 +16,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr char kSaveFile[] = "Orvinal.NerthAPI";
-
-std::string Contents(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(stream), {}};
-}
 
 void WinFirstLevel(Play& play) {
   play.Enter("chefaoDog", 1);
@@ -61,7 +55,7 @@ int SaveUntilKilled(Play& play, int count, std::chrono::microseconds delay) {
 }
 
 TEST(Progress, AKillInMidSaveLeavesTheOldFileOrTheNew) {
-  const engine::TemporaryFolder documents;
+  const support::TemporaryFolder documents;
   Play play({.documents = documents.Path()});
   WinFirstLevel(play);
   int count = 0;
@@ -71,7 +65,7 @@ TEST(Progress, AKillInMidSaveLeavesTheOldFileOrTheNew) {
   for (int kills = 0; kills < 200; ++kills) {
     const int done =
         SaveUntilKilled(play, count, std::chrono::microseconds(random.Between(0, 4000)));
-    const auto saved = nerth::Value::parse(Contents(documents.Path() / kSaveFile));
+    const auto saved = nerth::Value::parse(support::ReadFile(documents.Path() / kSaveFile));
     count = saved.at("count").get<int>();
     ASSERT_THAT(count, testing::AnyOf(done, done + 1));
     ASSERT_EQ(saved.at("button").at("level2world1"), true);
@@ -87,12 +81,12 @@ TEST(Progress, ADamagedFileIsKeptAsideAndTheGamePlays) {
   for (const std::string& damaged : {std::string(R"({"button":{"level2wor)"), std::string(), noise,
                                      R"({"button":)" + deep + "}", std::string("[true]")}) {
     SCOPED_TRACE(damaged.substr(0, 20));
-    const engine::TemporaryFolder documents;
+    const support::TemporaryFolder documents;
     std::ofstream(documents.Path() / kSaveFile, std::ios::binary) << damaged;
     Play play({.documents = documents.Path()});
     EXPECT_THAT(TakeErrors(play), ElementsAre(HasSubstr("Orvinal.NerthAPI.damaged")));
     WinFirstLevel(play);
-    EXPECT_TRUE(Contents(documents.Path() / "Orvinal.NerthAPI.damaged") == damaged);
+    EXPECT_TRUE(support::ReadFile(documents.Path() / "Orvinal.NerthAPI.damaged") == damaged);
   }
 }
 
@@ -101,7 +95,7 @@ TEST(Progress, ValuesOfTheWrongTypeUnlockNothing) {
                             R"({"button":["level5world1"],"KidsModeActived":null})",
                             R"({"button":{"level5world1":"true","menuBg":true,"nobody":true}})"}) {
     SCOPED_TRACE(saved);
-    const engine::TemporaryFolder documents;
+    const support::TemporaryFolder documents;
     std::ofstream(documents.Path() / kSaveFile) << saved;
     Play play({.documents = documents.Path()});
     EXPECT_EQ(play.nerth.Bar.Get("completeBar"), 0);

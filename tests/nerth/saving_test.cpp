@@ -9,11 +9,6 @@ namespace fs = std::filesystem;
 
 class Saving : public TestGame {
  protected:
-  static std::string Read(const fs::path& path) {
-    std::ifstream stream(path);
-    return {std::istreambuf_iterator<char>(stream), {}};
-  }
-
   const fs::path file = folder.Path() / "Test.NerthAPI";
   const fs::path damaged = folder.Path() / "Test.NerthAPI.damaged";
 };
@@ -27,7 +22,8 @@ TEST_F(Saving, SettingsLastUntilARunThatIsMarkedFirst) {
   nerth->Function.SetInfo("button", 1);
   nerth->Function.SetInfo("items", "sword", /*bypass=*/true);
   EXPECT_THAT(TakeLog(), ElementsAre("You can't use the key 'button' on settings.."));
-  EXPECT_EQ(Value::parse(Read(file)), (Value{{"zero", 0}, {"off", false}, {"items", "sword"}}));
+  EXPECT_EQ(Value::parse(support::ReadFile(file)),
+            (Value{{"zero", 0}, {"off", false}, {"items", "sword"}}));
 
   Start();
   EXPECT_EQ(nerth->Function.GetInfo("zero").value(), 0);
@@ -51,9 +47,9 @@ TEST_F(Saving, FilesAreReplacedAndNeverWrittenInPlace) {
   fs::create_hard_link(file, folder.Path() / "old store");
   fs::create_hard_link(folder.Path() / "score.save", folder.Path() / "old score");
   save(2);
-  EXPECT_EQ(Read(folder.Path() / "old store"), R"({"score":1})");
-  EXPECT_EQ(Read(folder.Path() / "old score"), "1");
-  EXPECT_EQ(Read(file), R"({"score":2})");
+  EXPECT_EQ(support::ReadFile(folder.Path() / "old store"), R"({"score":1})");
+  EXPECT_EQ(support::ReadFile(folder.Path() / "old score"), "1");
+  EXPECT_EQ(support::ReadFile(file), R"({"score":2})");
   EXPECT_EQ(std::ranges::distance(fs::directory_iterator(folder.Path())), 4);
 }
 
@@ -76,8 +72,8 @@ TEST_F(Saving, ADamagedFileIsMovedAside) {
     Start();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Test.NerthAPI.damaged")));
     nerth->Function.SetInfo("b", 2);
-    EXPECT_EQ(Read(file), R"({"b":2})");
-    EXPECT_TRUE(Read(damaged) == text) << text.substr(0, 20);
+    EXPECT_EQ(support::ReadFile(file), R"({"b":2})");
+    EXPECT_TRUE(support::ReadFile(damaged) == text) << text.substr(0, 20);
   }
 
   fs::remove(damaged);
@@ -94,7 +90,7 @@ TEST_F(Saving, UnlocksOfTheWrongTypeUnlockNothing) {
     Start([this] { nerth->Button.New({.id = "level", .image = "point", .disabled = "slider"}); });
     EXPECT_EQ(nerth->Button.IsLocked("level"), true) << unlocks;
     nerth->Button.Unlock("level", kSave);
-    EXPECT_EQ(Read(file), R"({"button":{"level":true}})");
+    EXPECT_EQ(support::ReadFile(file), R"({"button":{"level":true}})");
   }
 }
 
@@ -119,7 +115,7 @@ TEST_F(Saving, APlayerKeyCannotLeadOutOfTheFolder) {
     EXPECT_FALSE(nerth->Function.GetPlayerInfo(key));
     EXPECT_EQ(TakeLog().size(), 2u);
   }
-  EXPECT_EQ(Read(folder.Path() / "secret.save"), "hidden");
+  EXPECT_EQ(support::ReadFile(folder.Path() / "secret.save"), "hidden");
   EXPECT_TRUE(fs::is_empty(options.documents));
 }
 

@@ -71,7 +71,7 @@ class TestGame : public testing::Test {
 
   // A callback, for any event, that notes its name and its arguments.
   auto Note(std::string name) {
-    return [this, name](const auto&... arguments) {
+    return [this, name = std::move(name)](const auto&... arguments) {
       std::string note = name;
       for (const std::string& word : Strings{Word(arguments)...}) {
         if (!word.empty()) note += " " + word;

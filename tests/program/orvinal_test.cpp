@@ -1,8 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "desktop.h"
 #include "process.h"
 
@@ -87,8 +84,7 @@ TEST(Program, RunsFromWhereverItIsInstalled) {
       fmt::format("'{}' --install '{}' --prefix '{}'", CMAKE_PROGRAM, BUILD_FOLDER, prefix));
   ASSERT_EQ(install.WaitForExit(), 0) << install.Output();
 
-  std::ifstream entry(prefix + "/share/applications/orvinal.desktop");
-  EXPECT_THAT(std::string(std::istreambuf_iterator<char>(entry), {}),
+  EXPECT_THAT(support::ReadFile(prefix + "/share/applications/orvinal.desktop"),
               HasSubstr(fmt::format("Exec=\"{}/bin/orvinal\"", prefix)));
 
   const Desktop desktop;

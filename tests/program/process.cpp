@@ -5,8 +5,6 @@
 
 #include <chrono>
 #include <csignal>
-#include <fstream>
-#include <iterator>
 #include <thread>
 
 namespace program {
@@ -35,10 +33,7 @@ Process::~Process() {
   if (!status_) kill(id_, SIGKILL);
 }
 
-std::string Process::Output() const {
-  std::ifstream file(folder_.Path() / "output");
-  return {std::istreambuf_iterator<char>(file), {}};
-}
+std::string Process::Output() const { return support::ReadFile(folder_.Path() / "output"); }
 
 std::optional<int> Process::WaitForExit() {
   Eventually([this] {

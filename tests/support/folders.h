@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "engine/temporary_folder.h"
 
@@ -10,5 +11,8 @@ using engine::TemporaryFolder;
 
 // The game's pictures, sounds and fonts, as the build lays them out.
 std::filesystem::path AssetFolder();
+
+// Empty if there is no such file.
+std::string ReadFile(const std::filesystem::path& file);
 
 }  // namespace support

@@ -46,8 +46,7 @@ class Drive : public testing::Test {
   }
 
   std::string Read(const std::string& file) const {
-    std::ifstream stream(folder.Path() / file);
-    return {std::istreambuf_iterator<char>(stream), {}};
+    return support::ReadFile(folder.Path() / file);
   }
 
   support::TemporaryFolder folder;

@@ -11,10 +11,8 @@ namespace game {
 namespace {
 
 constexpr double kAnimationDelay = 100;
-constexpr double kVelocity = 2;
 
 constexpr char kShipShot[] = "shootByShip";
-constexpr Point kShipMuzzle{75, 10};
 constexpr int kReloadFrames = 6;
 
 constexpr nerth::Range kShipShotDamage{1, 10};
@@ -103,7 +101,7 @@ void BossFight::Accelerate(Point tilt) { fight.lastGravity = SteeringFromTilt(ti
 
 void BossFight::Steer() {
   if (fight.shipExploded || fight.shipCaught) return;
-  const Point step = SteeringStep(fight.lastGravity, kVelocity, At(ship),
+  const Point step = SteeringStep(fight.lastGravity, kShipVelocity, At(ship),
                                   nerth.Object.GetSize(ship).value(), nerth.Game.GetScreen().limit);
   const Point pull = std::exchange(fight.pull, std::nullopt).value_or(Point{});
   nerth.Position.Set(ship, step + pull, kRelative);

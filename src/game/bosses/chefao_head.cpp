@@ -18,6 +18,8 @@ constexpr Point kGunShipOffset{0, -110};
 // Wide screens have room for the head further right.
 constexpr Point kAndroidShift{30, 0};
 constexpr Point kGunShipMuzzle{-50, -10};
+constexpr double kGunShipWreckTime = 100;
+constexpr nerth::Range kGunShipAbsence{500, 2000};
 
 constexpr double kAnimDistance = 35;
 constexpr double kAnimTime = 2000;
@@ -26,24 +28,13 @@ constexpr double kUp = -1;
 constexpr double kLaserJitter = 3;
 constexpr double kLaserFadeTime = 250;
 constexpr double kLaserScrape = 3;
-constexpr double kFramesPerSecond = 30;
 constexpr nerth::Range kObstacleDamage{5, 10};
 
 constexpr double kBlackHoleTimeStep = 1.5;
 constexpr double kSwallowAbove = 60;
-
-// A black hole pulls harder the longer it has held the ship.
-double PullFactor(double blackHoleTime) {
-  constexpr struct {
-    double above;
-    double factor;
-  } kSteps[] = {{55, 0.7},       {50, 0.5},      {45, 0.3},     {40, 0.2},    {30, 0.1},
-                {25, 0.0805255}, {20, 0.073205}, {15, 0.06655}, {10, 0.0605}, {5, 0.055}};
-  for (const auto& [above, factor] : kSteps) {
-    if (blackHoleTime > above) return factor;
-  }
-  return 0.05;
-}
+constexpr PullStage kPullStages[] = {{55, 0.7},    {50, 0.5},       {45, 0.3},      {40, 0.2},
+                                     {30, 0.1},    {25, 0.0805255}, {20, 0.073205}, {15, 0.06655},
+                                     {10, 0.0605}, {5, 0.055}};
 
 // The jaw opens, and stays open for three and a half seconds.
 nerth::AnimationDefinition SummonAnimation() {
@@ -72,7 +63,7 @@ void ChefaoHead::Loading() {
   Create({.id = "headEstacao1", .image = "estacao1"});
   Create({.id = "headEstacao2", .image = "estacao2"});
   for (const nerth::ObjectDefinition& obstacle : ObstaclePool::Definitions()) Create(obstacle);
-  CreateShip("player");
+  CreateShip(kPlayerFlag);
   Create({.id = kHead,
           .image = "headAttack1",
           .frame = {"headAttack2", "headAttack3"},
@@ -133,7 +124,7 @@ void ChefaoHead::BeginSummon() {
 }
 
 void ChefaoHead::Summon() {
-  if (var.log > kFramesPerSecond / var.level.summonCount) {
+  if (var.log > double{kFramesPerSecond} / var.level.summonCount) {
     obstacles_.Launch(At(kHead) + kMouth);
     var.log = 1;
   }
@@ -178,10 +169,10 @@ void ChefaoHead::ShotHits(std::string_view other) {
 void ChefaoHead::DriveOffGunShip() {
   nerth.Move.Cancel(kGunShip);
   Explode(nerth, kGunShip);
-  nerth.Wait.Time(100, [this, hit = At(kGunShip)] {
+  nerth.Wait.Time(kGunShipWreckTime, [this, hit = At(kGunShip)] {
     nerth.Position.Set(kGunShip, hit + kOffStage);
     var.enemyShipCanShoot = false;
-    nerth.Wait.Time(nerth.Random.Rand({500, 2000}), [this] {
+    nerth.Wait.Time(nerth.Random.Rand(kGunShipAbsence), [this] {
       nerth.Move.Position(kGunShip, var.enemyShipPos, kEnemyShipFlightTime);
       var.enemyShipCanShoot = true;
     });
@@ -195,7 +186,8 @@ void ChefaoHead::PullShip(std::string_view hole, ContactPhase phase) {
   var.blackHoleTime += kBlackHoleTimeStep;
   var.lastCollide = hole;
   if (var.blackHoleTime > kSwallowAbove) fight.shipCaught = true;
-  if (!fight.pull) fight.pull = BlackHolePull(At(ship), At(hole), PullFactor(var.blackHoleTime));
+  if (fight.pull) return;
+  fight.pull = BlackHolePull(At(ship), At(hole), PullFactor(kPullStages, var.blackHoleTime));
 }
 
 void ChefaoHead::SwallowShip() {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <utility>
 
+#include "game/flight.h"
+
 namespace game {
 namespace {
 

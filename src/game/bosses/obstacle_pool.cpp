@@ -1,10 +1,10 @@
 #include "game/bosses/obstacle_pool.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "game/bosses/weapons.h"
+#include "game/flight.h"
+#include "game/numbered.h"
 
 namespace game {
 namespace {
@@ -24,14 +24,13 @@ constexpr int kCopies = 5;
 
 constexpr nerth::Range kSpin{1, 25};
 constexpr nerth::Range kFlightTime{1000, 1500};
-constexpr double kBlackHoleSpin = -10;
 constexpr double kBlackHoleFlightTime = 3500;
 constexpr double kWreckTime = 100;
 
 nerth::ObjectDefinition Obstacle(const Kind& kind, int copy) {
-  return {.id = fmt::format("{}{}", kind.stem, copy),
+  return {.id = Numbered(kind.stem, copy),
           .image = kind.image,
-          .info = {{"isBlackHole", kind.isBlackHole}},
+          .info = {{kIsBlackHole, kind.isBlackHole}},
           .physics = {{.scale = kind.isBlackHole ? nerth::Size{1, 1} : nerth::Size{0.9, 0.9},
                        .radius = kind.isBlackHole,
                        .flag = kObstacleFlag,
@@ -90,7 +89,7 @@ void ObstaclePool::Spin() {
 }
 
 bool ObstaclePool::IsBlackHole(std::string_view id) const {
-  const nerth::Value* flag = nerth::Find(nerth_.Info.Object(id), "isBlackHole");
+  const nerth::Value* flag = nerth::Find(nerth_.Info.Object(id), kIsBlackHole);
   return flag && *flag == true;
 }
 

@@ -8,9 +8,6 @@
 
 namespace game {
 
-// Bodies of this flag pass through one another.
-inline constexpr char kObstacleFlag[] = "obstacle";
-
 // The black holes, boxes and asteroids that the Skull spits out, each used again and again.
 class ObstaclePool {
  public:

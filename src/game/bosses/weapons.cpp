@@ -36,11 +36,6 @@ void ThrowBomb(nerth::NerthAPI& nerth, std::string_view id, Point from) {
   nerth.Move.Position(id, from - Point{kThrowDistance, 0}, kBombTime);
 }
 
-void Explode(nerth::NerthAPI& nerth, std::string_view id) {
-  nerth.Sound.Play({.sound = "shipExplosion"});
-  nerth.Effect.Create("explosion", nerth.Position.Get(id).value());
-}
-
 double SweepingGun::Sweep(double rotation) {
   const double aim = rotation > 180 ? rotation - 360 : rotation;
   if (rotDirection_ == Direction::kUp) {

@@ -26,8 +26,6 @@ nerth::ObjectDefinition EnemyShip(std::string id);
 nerth::ObjectDefinition Bomb(std::string id);
 
 void ThrowBomb(nerth::NerthAPI& nerth, std::string_view id, Point from);
-// An explosion, with its sound, where an object is.
-void Explode(nerth::NerthAPI& nerth, std::string_view id);
 
 // The aim and the cadence of a gun that swings up and down.
 class SweepingGun {

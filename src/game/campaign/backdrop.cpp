@@ -1,6 +1,6 @@
 #include "game/campaign/backdrop.h"
 
-#include <fmt/format.h>
+#include "game/numbered.h"
 
 namespace game::campaign {
 namespace {
@@ -13,10 +13,8 @@ constexpr double kRecycleAt = -384;
 constexpr int kStationAtPass = 5;
 constexpr int kPassAfterStation = -4;
 
-std::string TileId(std::string_view stem, int number) { return fmt::format("{}{}", stem, number); }
-
 void AddTiles(nerth::Ids& ids, std::string_view stem, int count = kRingTiles) {
-  for (int number = 1; number <= count; ++number) ids.push_back(TileId(stem, number));
+  for (int number = 1; number <= count; ++number) ids.push_back(Numbered(stem, number));
 }
 
 std::string_view RingOf(CourseKey key) {
@@ -31,7 +29,7 @@ bool HasBackdrop(CourseKey key) { return key.world >= kBase && key.world <= kSpa
 void Backdrop::CreateTiles(nerth::NerthAPI& nerth) {
   const auto create = [&](std::string_view stem, const nerth::Ids& images) {
     for (int number = 1; const std::string& image : images) {
-      nerth.Object.New({.id = TileId(stem, number++), .image = image});
+      nerth.Object.New({.id = Numbered(stem, number++), .image = image});
     }
   };
   create("terra", {"terra1", "terra2", "terra1", "terra3", "terra1", "terra2"});
@@ -64,7 +62,7 @@ void Backdrop::Lay(CourseKey key) {
 
 void Backdrop::LayTiles(std::string_view stem, int count, int firstSlot) {
   for (int tile = 0; tile < count; ++tile) {
-    nerth_.Position.Set(TileId(stem, tile + 1),
+    nerth_.Position.Set(Numbered(stem, tile + 1),
                         kFirstSlot + Point{kTileSize.x * (firstSlot + tile), 0});
   }
 }
@@ -82,7 +80,7 @@ void Backdrop::Recycle() {
 // The station covers the ring's last five tiles, and is entered from the tunnel this time.
 void Backdrop::LayTransition(double ringEnd) {
   for (int number = 1; number <= kLeadInTiles; ++number) {
-    nerth_.Position.Set(number == 1 ? kTransition : TileId("preTerra", number),
+    nerth_.Position.Set(number == 1 ? kTransition : Numbered("preTerra", number),
                         {ringEnd - kTileSize.x * (kLeadInTiles - number), kFirstSlot.y});
   }
   var.totalImagesPass = kPassAfterStation;

@@ -4,6 +4,9 @@
 
 #include "game/campaign/backdrop.h"
 #include "game/campaign/course_content.h"
+#include "game/flight.h"
+#include "game/numbered.h"
+#include "game/puzzles/codes.h"
 #include "game/widgets.h"
 
 namespace game::campaign {
@@ -14,10 +17,8 @@ using nerth::NerthAPI;
 using nerth::ObjectDefinition;
 
 // The pictures "<stem><first>" to "<stem><last>", after those given.
-Ids Numbered(std::string_view stem, int first, int last, Ids pictures = {}) {
-  for (int number = first; number <= last; ++number) {
-    pictures.push_back(fmt::format("{}{}", stem, number));
-  }
+Ids Series(std::string_view stem, int first, int last, Ids pictures = {}) {
+  for (int number = first; number <= last; ++number) pictures.push_back(Numbered(stem, number));
   return pictures;
 }
 
@@ -29,7 +30,7 @@ std::vector<int> Frames(int first, int last, int hold = 1) {
 }
 
 nerth::PhysicsDefinition ObstacleBody(Size scale) {
-  return {.scale = scale, .flag = "obstacle", .collider = nerth::kTrigger, .gravity = false};
+  return {.scale = scale, .flag = kObstacleFlag, .collider = nerth::kTrigger, .gravity = false};
 }
 
 ObjectDefinition Define(const Kind& kind) {
@@ -87,7 +88,7 @@ void CreateFixedObjects(NerthAPI& nerth) {
 
 ObjectDefinition Phone() {
   ObjectDefinition phone = Define(kIPhoneTutorial);
-  phone.frame = Numbered("iPhone", 2, 5);
+  phone.frame = Series("iPhone", 2, 5);
   phone.animation = {{"default", {{1, 2, 3, 4, 5, 4, 3, 2}, 150, true}}};
   return phone;
 }
@@ -95,7 +96,7 @@ ObjectDefinition Phone() {
 ObjectDefinition Alien() {
   return {.id = kAlien,
           .image = "alien_fall",
-          .frame = Numbered("alien_pjump_", 1, 4, Numbered("alien_walk_", 1, 4)),
+          .frame = Series("alien_pjump_", 1, 4, Series("alien_walk_", 1, 4)),
           .animation = {{"default", {{1}, 150, true}},
                         {"ground", {Frames(6, 9, 26), 150, true}},
                         {"walk", {Frames(2, 5), 150, true}},
@@ -105,9 +106,9 @@ ObjectDefinition Alien() {
 ObjectDefinition Ship() {
   return {.id = kShip,
           .image = "ship_off",
-          .frame = Numbered("ship_anim_", 1, 8,
-                            {"ship_running_1", "ship_running_2", "ship_act_boost_1",
-                             "ship_act_boost_2", "ship_boost_1", "ship_boost_2"}),
+          .frame = Series("ship_anim_", 1, 8,
+                          {"ship_running_1", "ship_running_2", "ship_act_boost_1",
+                           "ship_act_boost_2", "ship_boost_1", "ship_boost_2"}),
           .position = {120, 100},
           .animation = {{"default", {{2, 3}, 100, true}},
                         {"boost", {{6, 7}, 100, true}},
@@ -115,13 +116,13 @@ ObjectDefinition Ship() {
                         {"leave", {Frames(8, 15, 141), 150, true}}},
           .touch = true,
           .physics = nerth::PhysicsDefinition{
-              .scale = {0.7, 0.6}, .flag = "player", .collider = nerth::kTrigger}};
+              .scale = {0.7, 0.6}, .flag = kPlayerFlag, .collider = nerth::kTrigger}};
 }
 
 ObjectDefinition ShieldBubble() {
   return {.id = kShield,
           .image = "shield_on_1",
-          .frame = Numbered("shield_anim_", 1, 6, {"shield_on_2"}),
+          .frame = Series("shield_anim_", 1, 6, {"shield_on_2"}),
           .animation = {{"default", {{1, 2}, 100, true}},
                         {"activating", {Frames(3, 8), 100, false, "default"}},
                         {"deactivating", {{8, 7, 6, 5, 4, 3}, 100, false, "hide"}}}};
@@ -130,14 +131,14 @@ ObjectDefinition ShieldBubble() {
 ObjectDefinition Blast(std::string id) {
   return {.id = std::move(id),
           .image = "explosion1",
-          .frame = Numbered("explosion", 2, 5),
+          .frame = Series("explosion", 2, 5),
           .animation = {{"default", {Frames(1, 5), 100, false, "hide"}}},
           .physics = ObstacleBody({0.9, 0.9})};
 }
 
 ObjectDefinition Coin() {
   ObjectDefinition coin = Define(kCoin);
-  coin.frame = Numbered("coin", 2, 6);
+  coin.frame = Series("coin", 2, 6);
   coin.animation = {{"default", {Frames(1, 6), 100, true}}};
   return coin;
 }
@@ -159,9 +160,9 @@ void CreateInstruments(NerthAPI& nerth) {
 
 void CreateDigits(NerthAPI& nerth) {
   using nerth::Color;
-  constexpr std::optional<Color> kColors[kDigitCount] = {Color{227, 6, 19}, Color{250, 227, 98},
+  constexpr std::optional<Color> kColors[kCodeLength] = {Color{227, 6, 19}, Color{250, 227, 98},
                                                          Color{62, 230, 129}, std::nullopt};
-  for (int number = 1; number <= kDigitCount; ++number) {
+  for (int number = 1; number <= kCodeLength; ++number) {
     nerth::TextDefinition digit = Outlined(Label(DigitId(number), "", 75));
     digit.color = kColors[number - 1];
     nerth.Text.New(digit);

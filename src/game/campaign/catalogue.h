@@ -36,10 +36,9 @@ inline constexpr std::array<ItemAt, 3> kBlasts{{{"explosionCollider1", {-75, 100
                                                 {"explosionCollider2", {25, -100}},
                                                 {"explosionCollider3", {0, 50}}}};
 
-// The flags in an object's info that say what touching it does.
+// The flags in an object's info that say what touching it does, beside `kIsBlackHole`.
 inline constexpr char kIsBombButton[] = "isBombButton";
 inline constexpr char kIsItemShield[] = "isItemShield";
-inline constexpr char kIsBlackHole[] = "isBlackHole";
 inline constexpr char kIsEnergy[] = "isEnergy";
 
 inline constexpr int kPressedButtonFrame = 2;

@@ -2,6 +2,7 @@
 
 #include "game/campaign/hand_over.h"
 #include "game/campaign/slide_in.h"
+#include "game/numbered.h"
 #include "game/routes.h"
 #include "game/widgets.h"
 
@@ -12,7 +13,6 @@ constexpr int kMostParts = 3;
 constexpr Point kFullLevelPos{240, 100};
 constexpr Point kRowCenter{240, 200};
 constexpr double kRowPitch = 100;
-constexpr Point kStarOffset{0, 20};
 constexpr int kStarOnFrame = 2;
 
 // Ids are shared by all scenes, and the main menu has the plain "play<stem>".
@@ -20,13 +20,12 @@ std::string ButtonId(const Challenge& challenge) {
   return fmt::format("play{}Choose", challenge.stem);
 }
 
-std::string StarId(int part) { return fmt::format("starChoose{}", part); }
+std::string StarId(int part) { return Numbered("starChoose", part); }
 
 }  // namespace
 
 void ChoosePlay::Loading() {
-  nerth.Object.New(
-      {.id = "chooseBg", .image = "menuBackground", .position = nerth.Game.GetCenterPosition()});
+  CreateBackground(nerth, "chooseBg", "menuBackground");
   nerth.Button.New(BackButton("backToLevels", kBackButtonPos));
   nerth.Button.New(
       {.id = "playMaze",
@@ -47,8 +46,8 @@ void ChoosePlay::Start() {
   SlideIn(nerth, "playMaze", kFullLevelPos);
   ReadChallenges();
   for (int part = 1; part <= std::ssize(var.challenges); ++part) {
-    if (const Challenge* challenge = FindChallenge(var.challenges[part - 1]))
-      Offer(*challenge, part);
+    const Challenge* challenge = FindChallenge(var.challenges[part - 1]);
+    if (challenge) Offer(*challenge, part);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/campaign/kinds.h"
+#include "game/numbered.h"
 
 // A course runs to the right. Its x counts from the left edge of the opening screen, and its y is
 // the screen's.
@@ -75,10 +76,9 @@ constexpr Point ToCoursePosition(Point canvas) {
   return canvas;
 }
 
-inline std::string MessageId(int number) { return "msg" + std::to_string(number); }
-inline std::string DigitId(int number) { return "codebreakerNumber" + std::to_string(number); }
+inline std::string MessageId(int number) { return Numbered("msg", number); }
+inline std::string DigitId(int number) { return Numbered("codebreakerNumber", number); }
 
 inline constexpr int kMessageCount = 5;
-inline constexpr int kDigitCount = 4;
 
 }  // namespace game::campaign

@@ -4,6 +4,7 @@
 
 #include "game/campaign/cache_list.h"
 #include "game/campaign/hand_over.h"
+#include "game/routes.h"
 
 namespace game::campaign {
 namespace {
@@ -45,9 +46,7 @@ void Gameplay::Button(std::string_view id, bool) {
     run_->GiveLivesBack();
     nerth.Scene.Load(ToCourseCard());
   }
-  if (id == pausePanel_.menu) {
-    nerth.Scene.Load({.scene = "levels", .parameters = {{"playSound", true}}, .fade = true});
-  }
+  if (id == pausePanel_.menu) nerth.Scene.Load(BackToLevelSelect());
 }
 
 void Gameplay::Pause(PauseState state) {

@@ -2,6 +2,7 @@
 
 #include "game/campaign/courses.h"
 #include "game/challenges.h"
+#include "game/numbered.h"
 #include "game/routes.h"
 
 namespace game::campaign {
@@ -22,7 +23,7 @@ void LeaveCourse(const SceneContext& context, bool win) {
 nerth::Value ChallengesByLevel() {
   nerth::Value info;
   for (const CourseKey key : AllCourses()) {
-    info[fmt::format("world{}", key.world)][fmt::format("level{}", key.level)].push_back(
+    info[Numbered("world", key.world)][Numbered("level", key.level)].push_back(
         ContentOf(key).challenge);
   }
   return info;

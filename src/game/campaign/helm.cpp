@@ -7,24 +7,14 @@
 namespace game::campaign {
 namespace {
 
-constexpr double kVelocity = 2;
 constexpr double kTurboSteering = 1.25;
 constexpr int kReportsToSwallow = 45;
 constexpr double kDragPerFrame = 0.25;
 constexpr double kMostDrag = 5;
 
-struct PullStage {
-  int after;  // Reports of the contact.
-  double factor;
-};
-
-constexpr PullStage kPullStages[] = {{37, 0.7}, {32, 0.5},  {27, 0.3}, {20, 0.2},
-                                     {10, 0.1}, {5, 0.055}, {0, 0.05}};
-
-double PullFactor(int reports) {
-  return std::ranges::find_if(kPullStages, [=](PullStage stage) { return reports > stage.after; })
-      ->factor;
-}
+// By the reports of the contact.
+constexpr PullStage kPullStages[] = {{37, 0.7}, {32, 0.5}, {27, 0.3},
+                                     {20, 0.2}, {10, 0.1}, {5, 0.055}};
 
 }  // namespace
 
@@ -38,13 +28,13 @@ void Helm::Pull(std::string_view hole, ContactPhase phase) {
   var.lastCollide = hole;
   if (++var.blackHoleTime > kReportsToSwallow) var.holing = true;
   if (std::exchange(var.setPos, true)) return;
-  var.pos =
-      BlackHolePull(nerth_.Position.Get(kShip).value(), center, PullFactor(var.blackHoleTime));
+  var.pos = BlackHolePull(nerth_.Position.Get(kShip).value(), center,
+                          PullFactor(kPullStages, var.blackHoleTime));
 }
 
 void Helm::Movement(bool turbo) {
   Point position = nerth_.Position.Get(kShip).value();
-  position += var.pos + SteeringStep(var.lastGravity, kVelocity * (turbo ? kTurboSteering : 1),
+  position += var.pos + SteeringStep(var.lastGravity, kShipVelocity * (turbo ? kTurboSteering : 1),
                                      position, nerth_.Object.GetSize(kShip).value(),
                                      nerth_.Game.GetScreen("Android").limit);
   nerth_.Position.Set(kShip, position);

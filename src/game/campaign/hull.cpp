@@ -1,6 +1,7 @@
 #include "game/campaign/hull.h"
 
 #include "game/campaign/catalogue.h"
+#include "game/flight.h"
 
 namespace game::campaign {
 namespace {
@@ -65,8 +66,7 @@ void Hull::LoseLife() {
 bool Hull::StepExplosion() {
   if (var.isExploded) return var.EndGameDelay++ >= kExplosionFrames;
   var.isExploded = true;
-  nerth_.Sound.Play({.sound = "shipExplosion"});
-  nerth_.Effect.Create("explosion", nerth_.Position.Get(kShip).value());
+  Explode(nerth_, kShip);
   // On the engine's clock, so that the ship goes with the blast even in a pause.
   vanishing_ = nerth_.Engine().clock.After(kVanishTime, [this] { nerth_.Object.Hide(kShip); });
   return false;

@@ -155,7 +155,11 @@ std::string Layout::Place(const Kind& kind, Point position) {
 std::string Layout::Across(const Kind& kind, double x) { return Place(kind, {x, kTileSize.y / 2}); }
 
 void Layout::AtSide(Side side, const Kind& kind, double x) {
-  side == kHigh ? FromCeiling(kind, x) : OnFloor(kind, x);
+  if (side == kHigh) {
+    FromCeiling(kind, x);
+  } else {
+    OnFloor(kind, x);
+  }
 }
 
 void Layout::Row(Side side, double left, Kinds kinds) {

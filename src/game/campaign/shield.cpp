@@ -6,7 +6,6 @@ namespace game::campaign {
 namespace {
 
 constexpr int kShieldLifeTime = 20;
-constexpr int kFramesPerSecond = 30;
 constexpr double kPickUpFadeTime = 500;
 constexpr Point kButtonPos{450, 280};
 constexpr double kButtonScale = 0.75;

@@ -2,11 +2,12 @@
 
 #include <cmath>
 
+#include "game/flight.h"
+
 namespace game::campaign {
 namespace {
 
 constexpr int kLiveBuckets = 3;
-constexpr double kBlackHoleSpin = -10;
 constexpr nerth::Range kAsteroidSpin{3, 5};
 
 }  // namespace

@@ -50,12 +50,12 @@ void Track::PlaceTexts(CourseKey key) {
     nerth_.Position.Set(id, position);
   }
 
-  for (int number = 1; number <= kDigitCount; ++number) nerth_.Text.Set(DigitId(number), "");
+  for (int number = 1; number <= kCodeLength; ++number) nerth_.Text.Set(DigitId(number), "");
   if (content_.digits.empty()) return;
   // The digits are given away, but not their order.
   Code code = kCodes.at(CodebreakerLevel(key) - 1);
   std::ranges::sort(code);
-  for (int number = 1; number <= kDigitCount; ++number) {
+  for (int number = 1; number <= kCodeLength; ++number) {
     nerth_.Text.Set(DigitId(number), code.at(number - 1));
     nerth_.Position.Set(DigitId(number), content_.digits.at(number - 1));
   }

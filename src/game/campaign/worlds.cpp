@@ -20,8 +20,7 @@ constexpr WorldButton kButtons[] = {
 }  // namespace
 
 void Worlds::Loading() {
-  nerth.Object.New(
-      {.id = "mundosBg", .image = "menuBackground", .position = nerth.Game.GetCenterPosition()});
+  CreateBackground(nerth, "mundosBg", "menuBackground");
   for (const auto& [id, world, place, locked] : kButtons) {
     nerth::ButtonDefinition button{.id = id,
                                    .release = fmt::format("mundo{}On", world),

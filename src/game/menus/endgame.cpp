@@ -44,9 +44,7 @@ void EndGame::Button(std::string_view id, bool locked) {
   if (locked) return;
   if (id == "retry") nerth.Scene.Load(ToIntroOf(nerth.Scene.GetLast()));
   if (id == "next") GoToNextLevel();
-  if (id == "menu") {
-    nerth.Scene.Load({.scene = "levels", .parameters = {{"playSound", true}}, .fade = true});
-  }
+  if (id == "menu") nerth.Scene.Load(BackToLevelSelect());
 }
 
 void EndGame::GoToNextLevel() {

@@ -8,7 +8,6 @@ namespace {
 
 // Winning the last level unlocks this one. It is never shown, but gives the last level its star.
 constexpr int kHiddenLevel = kLevelCount + 1;
-constexpr Point kStarOffset{0, 20};
 
 // Three rows of three, each further right than the one above.
 Point ButtonPosition(int level) {
@@ -28,8 +27,7 @@ void Levels::Initialize() {
 }
 
 void Levels::Loading() {
-  nerth.Object.New(
-      {.id = "world1", .image = "menuBackground", .position = nerth.Game.GetCenterPosition()});
+  CreateBackground(nerth, "world1", "menuBackground");
   CreateButtons(1);
   nerth.Prefab.New({.id = "starLevel", .image = "starOn"});
   for (int level = 2; level <= kHiddenLevel; ++level) CreateButtons(level);

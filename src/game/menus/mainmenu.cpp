@@ -30,8 +30,7 @@ void MainMenu::Initialize() {
 }
 
 void MainMenu::Loading() {
-  nerth.Object.New(
-      {.id = "menuBg", .image = "menuBackgroundShip", .position = nerth.Game.GetCenterPosition()});
+  CreateBackground(nerth, "menuBg", "menuBackgroundShip");
   nerth.Button.New(
       {.id = "options", .release = "optionsOn", .pressed = "optionsOff", .position = {450, 85}});
   for (const Challenge& challenge : kChallenges) {

@@ -12,8 +12,7 @@ constexpr int kOnFrame = 2;
 }  // namespace
 
 void Options::Loading() {
-  nerth.Object.New(
-      {.id = "optionsBg", .image = "menuBackground", .position = nerth.Game.GetCenterPosition()});
+  CreateBackground(nerth, "optionsBg", "menuBackground");
   nerth.Text.New(Label("optionsInfo", "Options", 35, {113, 40}));
   nerth.Object.New({.id = "switchBaby",
                     .image = "storeBabyOff",

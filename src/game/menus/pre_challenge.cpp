@@ -1,5 +1,6 @@
 #include "game/menus/pre_challenge.h"
 
+#include "game/flight.h"
 #include "game/menus/tutorials.h"
 #include "game/puzzles/fuses.h"
 #include "game/widgets.h"
@@ -9,7 +10,6 @@ namespace {
 
 constexpr int kTutorialLevel = 1;
 constexpr int kReloadFrames = 10;
-constexpr Point kMuzzleOffset{75, 10};
 constexpr std::array kExampleSequence{1, 3, 4, 2, 5};
 
 constexpr double kDotStepTime = 1000;
@@ -66,7 +66,7 @@ void PreChallenge::ShootAtBoss() {
   var.lastShoot = 0;
   nerth.Bullet.Shoot({.name = "shoot",
                       .image = "dogFire",
-                      .position = *nerth.Position.Get("challengeShip") + kMuzzleOffset,
+                      .position = *nerth.Position.Get("challengeShip") + kShipMuzzle,
                       .angle = 90,
                       .time = 750});
 }

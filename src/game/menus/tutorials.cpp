@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "game/numbered.h"
 #include "game/puzzles/fuses.h"
 #include "game/widgets.h"
 
@@ -152,9 +153,9 @@ void ShowBoss(nerth::NerthAPI& nerth, std::string_view scene) {
 
 }  // namespace
 
-std::string SquareDotId(int dot) { return fmt::format("challengePoint{}", dot); }
+std::string SquareDotId(int dot) { return Numbered("challengePoint", dot); }
 
-std::string ExampleFuseId(int fuse) { return fmt::format("challengeFuzivel{}", fuse); }
+std::string ExampleFuseId(int fuse) { return Numbered("challengeFuzivel", fuse); }
 
 void CreateTutorials(nerth::NerthAPI& nerth) {
   Create(nerth, kCodeCaptions);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/numbered.h"
 #include "game/puzzles/guess.h"
 #include "game/widgets.h"
 
@@ -44,7 +45,7 @@ Codebreaker::Codebreaker(const SceneContext& context) : Scene(context) {
 }
 
 void Codebreaker::Loading() {
-  nerth.Object.New({.id = "codeBg", .image = "codeBg", .position = nerth.Game.GetCenterPosition()});
+  CreateBackground(nerth, "codeBg", "codeBg");
   CreateWheels();
   for (const int row : {kWheelRow, kPreviousRow}) {
     const double y = row == kWheelRow ? kWheelY : kPreviousY;

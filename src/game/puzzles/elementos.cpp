@@ -24,8 +24,7 @@ Point GetPositionFor(int slot) {
 }  // namespace
 
 void Elementos::Loading() {
-  nerth.Object.New(
-      {.id = "elementosBg", .image = "pontosBg", .position = nerth.Game.GetCenterPosition()});
+  CreateBackground(nerth, "elementosBg", "pontosBg");
   for (const Element& element : Elements()) {
     nerth.Object.New({.id = std::string(element.id),
                       .image = std::string(element.picture),

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/numbered.h"
 #include "game/puzzles/fuses.h"
 #include "game/widgets.h"
 
@@ -19,7 +20,7 @@ std::string FuseId(int fuse) { return Numbered("fuzivel", fuse); }
 
 void Fuziveis::Loading() {
   const Point center = nerth.Game.GetCenterPosition();
-  nerth.Object.New({.id = "fuziveisBg", .image = "fuziveisBg", .position = center});
+  CreateBackground(nerth, "fuziveisBg", "fuziveisBg");
   for (int fuse = 1; fuse <= kFuseCount; ++fuse) {
     nerth::ObjectDefinition definition = Fuse(FuseId(fuse), fuse);
     definition.touch = true;

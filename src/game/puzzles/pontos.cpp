@@ -1,5 +1,6 @@
 #include "game/puzzles/pontos.h"
 
+#include "game/numbered.h"
 #include "game/widgets.h"
 
 namespace game {
@@ -17,8 +18,7 @@ std::string DotId(int dot) { return Numbered("point", dot); }
 }  // namespace
 
 void Pontos::Loading() {
-  nerth.Object.New(
-      {.id = "pointBg", .image = "pontosBg", .position = nerth.Game.GetCenterPosition()});
+  CreateBackground(nerth, "pointBg", "pontosBg");
   for (const DotLayout& layout : DotLayouts()) {
     const std::string picture(layout.picture);
     nerth.Object.New({.id = picture, .image = picture});

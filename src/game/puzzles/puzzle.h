@@ -1,8 +1,5 @@
 #pragma once
 
-#include <fmt/format.h>
-
-#include <string>
 #include <string_view>
 
 #include "game/scene.h"
@@ -15,11 +12,6 @@ inline constexpr double kSecond = 1000;
 inline constexpr double kMessageFadeTime = 1000;
 // How long a verdict stands before the puzzle moves on.
 inline constexpr double kVerdictTime = 2000;
-
-// The id or picture of one of several like things, such as "point3".
-inline std::string Numbered(std::string_view stem, int number) {
-  return fmt::format("{}{}", stem, number);
-}
 
 // Asks for the result screen and sets `alreadyLoad`, unless that is set. During a fade the request
 // would be dropped and the puzzle could never end, so then it does neither.

@@ -1,6 +1,5 @@
-#include <fmt/format.h>
-
 #include "bosses/arena.h"
+#include "game/numbered.h"
 
 namespace game {
 namespace {
@@ -35,7 +34,7 @@ TEST(Ninja, FillsTheSlotsInOrderAndRefillsOneThatIsShotDown) {
   arena.Frames(15);
   int slot = 0;
   for (const double y : {150, 200, 250, 50, 100}) {
-    const Point place = arena.At(fmt::format("shipNinjaEnemy{}", ++slot));
+    const Point place = arena.At(Numbered("shipNinjaEnemy", ++slot));
     EXPECT_THAT(place.x, Between(220, 320));
     EXPECT_THAT(place.y, Between(y, y));
   }

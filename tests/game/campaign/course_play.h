@@ -28,7 +28,8 @@ class CoursePlay : public Play {
   std::string FlyOut(int frames) {
     constexpr int kStride = 50;
     for (; frames > 0 && CurrentScene() == "gameplay"; frames -= kStride) {
-      device.RunUntil([this] { return CurrentScene() != "gameplay"; }, kStride * 1000.0 / 30);
+      device.RunUntil([this] { return CurrentScene() != "gameplay"; },
+                      kStride * 1000.0 / kFramesPerSecond);
       Frames(1);
     }
     return CurrentScene();

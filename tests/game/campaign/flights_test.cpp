@@ -3,9 +3,9 @@
 #include "campaign/course_plans.h"
 #include "campaign/course_play.h"
 #include "campaign/route.h"
-#include "game/campaign/courses.h"
 #include "game/campaign/track.h"
 #include "game/challenges.h"
+#include "game/flight.h"
 
 namespace game::campaign {
 namespace {
@@ -61,7 +61,11 @@ TEST_P(Flights, APilotWhoOnlyTiltsGetsEveryCoinAndReachesTheChallenge) {
   ASSERT_EQ(route.failure, "");
   for (int frame = 1; frame < std::ssize(route.heights); ++frame) {
     SteerTo(route.heights[frame]);
-    frame % kFramesPerLook == 0 ? play.Frames(1) : play.device.RunFrames(1);
+    if (frame % kFramesPerLook == 0) {
+      play.Frames(1);
+    } else {
+      play.device.RunFrames(1);
+    }
     ASSERT_EQ(HarmTouched(), "") << "at x "
                                  << kShipX + plan.key.HeadStart() + frame * Track::kSpeed;
   }

@@ -7,7 +7,7 @@
 #include "game/campaign/cache_list.h"
 #include "game/campaign/courses.h"
 #include "game/campaign/layout.h"
-#include "game/campaign/track.h"
+#include "game/campaign/spawner.h"
 
 namespace game::campaign {
 namespace {
@@ -99,14 +99,13 @@ TEST_P(Layouts, HoldWhatIsPlanned) {
   for (const Placement& placement : content.placements) counts.try_emplace(placement.kind.id, 0);
   for (const auto& [id, count] : counts) {
     const int placed = content.Count({id});
-    if (placed != count)
-      ADD_FAILURE() << id << ": " << placed << " placed, " << count << " planned";
+    EXPECT_EQ(placed, count) << id;
   }
 
   EXPECT_EQ(content.endGameMetters, plan.distance);
   const double end = Named(plan.end.CopyId(1)).position.x;
   EXPECT_EQ(end, plan.distance + (plan.end == kBigHead ? 100 : 0));
-  EXPECT_EQ(content.digits.size(), plan.end == kCodeBreaker ? 4u : 0u);
+  EXPECT_EQ(content.digits.size(), plan.end == kCodeBreaker ? 4U : 0U);
   EXPECT_EQ(content.station.has_value(), key.world == kSpace);
 }
 

@@ -41,8 +41,7 @@ class CourseShip : public testing::Test, protected CoursePlay {
 
   void TapAside() { device.Tap({300, 200}); }
   bool Exploded() const { return Volume(kExplosionSound).has_value(); }
-  bool IsLeaving() const { return nerth.State().config.isLoadingSceneTransition; }
-  std::string Seconds() const { return nerth.Text.Get(kShieldSeconds).value(); }
+  std::string Seconds() const { return Text(kShieldSeconds); }
 
   int FramesTo(const std::function<bool()>& done) {
     int frames = 0;
@@ -55,9 +54,8 @@ TEST_F(CourseShip, SavedFlagsSetTheSpeeds) {
   const struct {
     bool kids, turboItem;
     double cruise, turbo, afterSecondTap;
-  } kCases[] = {
-      {false, false, 5, 10, 10}, {false, true, 5, 12.5, 5}, {true, false, 3.75, 7.5, 7.5}};
-  for (const auto& [kids, turboItem, cruise, turbo, afterSecondTap] : kCases) {
+  } cases[] = {{false, false, 5, 10, 10}, {false, true, 5, 12.5, 5}, {true, false, 3.75, 7.5, 7.5}};
+  for (const auto& [kids, turboItem, cruise, turbo, afterSecondTap] : cases) {
     nerth.Function.SetInfo("KidsModeActived", kids);
     nerth.Function.SetInfo("Turbo", turboItem);
     Launch();
@@ -92,7 +90,7 @@ TEST_F(CourseShip, AGrazeIsForgivenButALastingContactLosesTheCourse) {
 
   PutOnShip(kTutBig);
   EXPECT_LE(FramesTo([&] { return Exploded(); }), 6);
-  EXPECT_EQ(FramesTo([&] { return IsLeaving(); }), 31);
+  EXPECT_EQ(FramesTo([&] { return IsFading(); }), 31);
   EXPECT_FALSE(Shows(kShip));
   EXPECT_TRUE(WaitFor("pre-gameplay"));
   EXPECT_EQ(global.totalGainedCoins, 0);
@@ -169,7 +167,7 @@ TEST_F(CourseShip, ABlackHoleSwallowsTheShipAndStopsTheCourse) {
   Frames(20);
   EXPECT_EQ(ScrollOfAFrame(), 0);
   EXPECT_NEAR(Length(At(kShip) - At(hole)), 0, 0.01);
-  EXPECT_EQ(FramesTo([&] { return IsLeaving(); }), 111);
+  EXPECT_EQ(FramesTo([&] { return IsFading(); }), 111);
   EXPECT_TRUE(WaitFor("pre-gameplay"));
 }
 
@@ -211,21 +209,19 @@ TEST_F(CourseShip, ThePausePanelResumesRetriesAndLeaves) {
   Zap();
   Tap("pauseGameplay");
   EXPECT_EQ(ScrollOfAFrame(), 0);
-  EXPECT_EQ(nerth.Text.Get("pauseInfoPart"), "Part   2 / 1");
+  EXPECT_EQ(Text("pauseInfoPart"), "Part   2 / 1");
   EXPECT_TRUE(Shows("pauseInfoPart"));
   Tap("pauseGameplay");
   EXPECT_EQ(ScrollOfAFrame(), 5) << "a tap on the button leaves no turbo behind";
   EXPECT_FALSE(Shows("pauseInfoPart") || Shows("retryGameplay"));
 
   Tap("pauseGameplay");
-  Tap("retryGameplay");
-  ASSERT_TRUE(WaitFor("pre-gameplay"));
+  Follow("retryGameplay", "pre-gameplay");
   EXPECT_EQ(global.shipLifes, 1);
   ASSERT_TRUE(WaitFor("gameplay"));
   Frames(1);
   Tap("pauseGameplay");
-  Tap("menuGameplay");
-  ASSERT_TRUE(WaitFor("levels"));
+  Follow("menuGameplay", "levels");
   EXPECT_EQ(Volume("sound-menu.mp3"), 0.75);
 }
 

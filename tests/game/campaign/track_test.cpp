@@ -4,6 +4,7 @@
 
 #include "campaign/course_play.h"
 #include "game/campaign/cache_list.h"
+#include "game/puzzles/codes.h"
 
 namespace game::campaign {
 namespace {
@@ -104,7 +105,7 @@ TEST_F(CourseTrack, CodebreakerCoursesShowTheirCodeSorted) {
   const auto digits = [&](CourseKey key) {
     Watch(key);
     std::string shown;
-    for (int number = 1; number <= kDigitCount; ++number) shown += *nerth.Text.Get(DigitId(number));
+    for (int number = 1; number <= kCodeLength; ++number) shown += *nerth.Text.Get(DigitId(number));
     return shown;
   };
   EXPECT_EQ(digits({kBase, 4, 3}), "0123");
@@ -123,7 +124,7 @@ TEST_F(CourseTrack, TheAlienWalksToThePuzzleAndCoinsCountOnce) {
   nerth.Pause.Set(true);
   nerth.Pause.Set(false);
   EXPECT_EQ(nerth.Frame.Get(kShip), emptyCockpit) << "the alien is in two places";
-  ASSERT_TRUE(FramesUntil([&] { return nerth.State().config.isLoadingSceneTransition; }, 200));
+  ASSERT_TRUE(FramesUntil([&] { return IsFading(); }, 200));
   EXPECT_NEAR(At(kAlien).x, At("machine").x - 65, 2);
   EXPECT_NEAR(At(kAlien).y, 250, 0.1);
   ASSERT_TRUE(WaitFor("pre-challenge"));

@@ -37,7 +37,7 @@ TEST(MainMenu, EachChallengeButtonOpensItsOwnLevelsAndTheMusicPlaysOn) {
                                            {{96, 155}, 4}, {{192, 155}, 5}, {{288, 155}, 6},
                                            {{384, 155}, 7}};
   Play play;
-  EXPECT_EQ(play.nerth.Text.Get("gameName"), "- Orvinal -");
+  EXPECT_EQ(play.Text("gameName"), "- Orvinal -");
   EXPECT_EQ(play.nerth.Bar.Get("completeBar"), 0);
   for (const auto& [position, world] : buttons) {
     play.device.Tap(position);
@@ -138,7 +138,7 @@ TEST(ResultScreen, AsksForAnAdvertOnlyTheThirdTimeAndNoServiceHearsOfIt) {
 }
 
 TEST(Options, BabyModeTogglesAndOutlastsARestart) {
-  const engine::TemporaryFolder documents;
+  const support::TemporaryFolder documents;
   const std::pair<int, std::string> runs[] = {
       {1, "Baby Mode turned on!"}, {2, "Baby Mode turned off!"}, {1, "Baby Mode turned on!"}};
   for (const auto& [frameOnEntry, alert] : runs) {

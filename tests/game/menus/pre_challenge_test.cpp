@@ -7,7 +7,7 @@
 namespace game {
 namespace {
 
-class PreChallengeTest : public testing::Test {
+class ChallengeIntro : public testing::Test {
  protected:
   void Introduce(std::string_view challenge, int level = 1) {
     play.global.level = level;
@@ -22,14 +22,10 @@ class PreChallengeTest : public testing::Test {
     return lit;
   }
 
-  bool IsAt(std::string_view id, Point position) const {
-    return engine::Length(play.At(id) - position) < 0.01;
-  }
-
   Play play;
 };
 
-TEST_F(PreChallengeTest, ShowsTheChallengesOwnTutorialAtLevelOneAndTheCardAfterThat) {
+TEST_F(ChallengeIntro, ShowsTheChallengesOwnTutorialAtLevelOneAndTheCardAfterThat) {
   const std::pair<std::string_view, std::string_view> tutorials[] = {
       {"chefaoDog", "challengeDog"},     {"chefaoHead", "challengeHead"},
       {"chefaoNinja", "challengeNinja"}, {"codebreaker", "challengeText4"},
@@ -41,26 +37,26 @@ TEST_F(PreChallengeTest, ShowsTheChallengesOwnTutorialAtLevelOneAndTheCardAfterT
       SCOPED_TRACE(fmt::format("{} at level {}", scene, level));
       Introduce(scene, level);
       play.Frames(2);
-      EXPECT_EQ(play.nerth.Text.Get("challengeTitle"), FindChallenge(scene)->title);
+      EXPECT_EQ(play.Text("challengeTitle"), FindChallenge(scene)->title);
       EXPECT_EQ(play.Shows("_infoLevelVar"), level != 1);
       for (const auto& [other, item] : tutorials) {
         EXPECT_EQ(play.Shows(item), level == 1 && item == own) << item;
       }
     }
   }
-  EXPECT_EQ(play.nerth.Text.Get("_infoLevelVar"), "2");
+  EXPECT_EQ(play.Text("_infoLevelVar"), "2");
 }
 
-TEST_F(PreChallengeTest, StaysWhenItHasNoChallengeToLoad) {
+TEST_F(ChallengeIntro, StaysWhenItHasNoChallengeToLoad) {
   Introduce("pontos");
   play.nerth.Scene.Load("pre-challenge");
-  EXPECT_EQ(play.nerth.Text.Get("challengeTitle"), "");
+  EXPECT_EQ(play.Text("challengeTitle"), "");
   play.Tap("continue");
   play.Frames(20);
   EXPECT_EQ(play.CurrentScene(), "pre-challenge");
 }
 
-TEST_F(PreChallengeTest, TheShipsShotsStopAtTheBoss) {
+TEST_F(ChallengeIntro, TheShipsShotsStopAtTheBoss) {
   Introduce("chefaoDog");
   const auto& shots = play.nerth.State().bullets.Live();
   play.Frames(10);
@@ -71,10 +67,10 @@ TEST_F(PreChallengeTest, TheShipsShotsStopAtTheBoss) {
     play.Frames(1);
     for (const auto& shot : shots) ASSERT_LT(shot.picture->position.x, 340);
   }
-  EXPECT_TRUE(IsAt("challengeDog", {340, 140}));
+  EXPECT_TRUE(play.StandsAt("challengeDog", {340, 140}));
 }
 
-TEST_F(PreChallengeTest, DrawsTheSquareInSixStepsAndStartsAfreshOnEachVisit) {
+TEST_F(ChallengeIntro, DrawsTheSquareInSixStepsAndStartsAfreshOnEachVisit) {
   Introduce("pontos");
   play.Frames(100);
   Introduce("pontos");
@@ -88,7 +84,7 @@ TEST_F(PreChallengeTest, DrawsTheSquareInSixStepsAndStartsAfreshOnEachVisit) {
   }
 }
 
-TEST_F(PreChallengeTest, LightsTheExampleFusesOneAtATimeRoundAfterRound) {
+TEST_F(ChallengeIntro, LightsTheExampleFusesOneAtATimeRoundAfterRound) {
   Introduce("fuziveis");
   play.Frames(24);
   std::vector<int> seen;
@@ -102,14 +98,14 @@ TEST_F(PreChallengeTest, LightsTheExampleFusesOneAtATimeRoundAfterRound) {
   EXPECT_THAT(seen, testing::ElementsAre(1, 0, 3, 0, 4, 0, 2, 0, 5, 0, 0, 1));
 }
 
-TEST_F(PreChallengeTest, WaterAndFireMakeStoneRoundAfterRound) {
+TEST_F(ChallengeIntro, WaterAndFireMakeStoneRoundAfterRound) {
   Introduce("elementos");
   for (int round = 0; round < 2; ++round) {
-    ASSERT_TRUE(play.FramesUntil([&] { return IsAt("elementoFogo_", {265, 100}); }, 120));
-    EXPECT_TRUE(IsAt("elementoAgua_", {200, 100}));
-    EXPECT_TRUE(IsAt("elementoPedra_", kStonePos));
-    ASSERT_TRUE(play.FramesUntil([&] { return IsAt("elementoPedra_", {295, 175}); }, 60));
-    EXPECT_TRUE(IsAt("elementoAgua_", kWaterPos));
+    ASSERT_TRUE(play.FramesUntil([&] { return play.StandsAt("elementoFogo_", {265, 100}); }, 120));
+    EXPECT_TRUE(play.StandsAt("elementoAgua_", {200, 100}));
+    EXPECT_TRUE(play.StandsAt("elementoPedra_", kStonePos));
+    ASSERT_TRUE(play.FramesUntil([&] { return play.StandsAt("elementoPedra_", {295, 175}); }, 60));
+    EXPECT_TRUE(play.StandsAt("elementoAgua_", kWaterPos));
   }
 }
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "game/numbered.h"
 #include "game/puzzles/guess.h"
-#include "game/puzzles/puzzle.h"
 #include "puzzles/puzzle_solvers.h"
 
 namespace game {
@@ -11,7 +11,7 @@ using testing::ElementsAre;
 
 constexpr Code kWrongGuess{2, 9, 0, 1};  // At level 1, one exact and two misplaced.
 
-TEST(ScoreGuessTest, EachDigitOfTheCodeServesOnce) {
+TEST(Guesses, EachDigitOfTheCodeServesOnce) {
   const struct {
     Code code;
     Code guess;
@@ -27,9 +27,9 @@ TEST(ScoreGuessTest, EachDigitOfTheCodeServesOnce) {
   }
 }
 
-class CodebreakerTest : public testing::Test {
+class CodebreakerPuzzle : public testing::Test {
  protected:
-  CodebreakerTest() { play.Enter("codebreaker", 1); }
+  CodebreakerPuzzle() { play.Enter("codebreaker", 1); }
 
   void ContinueWith(double time) {
     play.nerth.Scene.Load(
@@ -46,13 +46,13 @@ class CodebreakerTest : public testing::Test {
   }
 
   void Suspend() { play.device.SendApplicationEvent(engine::ApplicationEvent::kSuspend); }
-  std::string Clock() const { return play.nerth.Text.Get("codeTime").value(); }
-  std::string Message() const { return play.nerth.Text.Get("infoCodeBreaker").value(); }
+  std::string Clock() const { return play.Text("codeTime"); }
+  std::string Message() const { return play.Text("infoCodeBreaker"); }
 
   Play play;
 };
 
-TEST_F(CodebreakerTest, AWrongGuessMovesToThePreviousRowWhileTheClockRunsOn) {
+TEST_F(CodebreakerPuzzle, AWrongGuessMovesToThePreviousRowWhileTheClockRunsOn) {
   EXPECT_EQ(Clock(), "140");
   Guess(play, kWrongGuess);
   play.Frames(30);
@@ -77,7 +77,7 @@ TEST_F(CodebreakerTest, AWrongGuessMovesToThePreviousRowWhileTheClockRunsOn) {
   EXPECT_THAT(FramesOf("last", 4), testing::Each(10));
 }
 
-TEST_F(CodebreakerTest, TheClockRunsOutOnAWrongGuessButNotOnAFoundCode) {
+TEST_F(CodebreakerPuzzle, TheClockRunsOutOnAWrongGuessButNotOnAFoundCode) {
   for (const Code& guess : {kWrongGuess, kCodes[0]}) {
     ContinueWith(1500);
     Guess(play, guess);
@@ -86,7 +86,7 @@ TEST_F(CodebreakerTest, TheClockRunsOutOnAWrongGuessButNotOnAFoundCode) {
   }
 }
 
-TEST_F(CodebreakerTest, ACodeFoundAfterTheClockRanOutIsNotAnnounced) {
+TEST_F(CodebreakerPuzzle, ACodeFoundAfterTheClockRanOutIsNotAnnounced) {
   ContinueWith(1010);
   play.Frames(1);
   Guess(play, kCodes[0]);
@@ -95,21 +95,19 @@ TEST_F(CodebreakerTest, ACodeFoundAfterTheClockRanOutIsNotAnnounced) {
   EXPECT_TRUE(play.ShowsLoss());
 }
 
-TEST_F(CodebreakerTest, APauseStopsTheClockAndItsRetryStartsAfresh) {
+TEST_F(CodebreakerPuzzle, APauseStopsTheClockAndItsRetryStartsAfresh) {
   ContinueWith(5500);
   Suspend();
   play.device.SendApplicationEvent(engine::ApplicationEvent::kResume);
   play.Frames(40);
   EXPECT_EQ(Clock(), "5");
-  play.Tap("retryCodebreaker");
-  ASSERT_TRUE(play.WaitFor("pre-challenge"));
-  play.Tap("continue");
-  ASSERT_TRUE(play.WaitFor("codebreaker"));
+  play.Follow("retryCodebreaker", "pre-challenge");
+  play.Follow("continue", "codebreaker");
   EXPECT_EQ(Clock(), "139");
   EXPECT_FALSE(play.Shows("layerCodebreaker"));
 }
 
-TEST_F(CodebreakerTest, APauseAndAVerdictNeverLockEachOther) {
+TEST_F(CodebreakerPuzzle, APauseAndAVerdictNeverLockEachOther) {
   play.Tap("pauseCodebreaker");
   play.Tap("submitCode");
   play.Tap("pauseCodebreaker");

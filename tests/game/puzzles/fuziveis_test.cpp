@@ -7,25 +7,25 @@ namespace {
 
 using testing::ElementsAre;
 
-class FuziveisTest : public testing::Test {
+class FusesPuzzle : public testing::Test {
  protected:
-  FuziveisTest() { play.Enter("fuziveis", 6); }
+  FusesPuzzle() { play.Enter("fuziveis", 6); }
 
   Play play;
 };
 
-TEST_F(FuziveisTest, CountsDownAndShowsTheSequenceWhateverIsTouched) {
+TEST_F(FusesPuzzle, CountsDownAndShowsTheSequenceWhateverIsTouched) {
   for (const char* digit : {"3", "2", "1"}) {
     play.Frames(15);
-    EXPECT_EQ(play.nerth.Text.Get("initFusesTime"), digit);
+    EXPECT_EQ(play.Text("initFusesTime"), digit);
     play.Tap("fuzivel2");
     play.Frames(15);
   }
   EXPECT_THAT(WatchFuses(play), ElementsAre(5, 1, 3, 2, 4, 4));
-  EXPECT_EQ(play.nerth.Text.Get("initFusesTime"), "");
+  EXPECT_EQ(play.Text("initFusesTime"), "");
 }
 
-TEST_F(FuziveisTest, NeitherTheBackdropNorATouchWhileAFuseIsLitCountsAsWrong) {
+TEST_F(FusesPuzzle, NeitherTheBackdropNorATouchWhileAFuseIsLitCountsAsWrong) {
   WatchFuses(play);
   play.device.Tap({96, 20});
   play.Tap("fuzivel5");
@@ -37,7 +37,7 @@ TEST_F(FuziveisTest, NeitherTheBackdropNorATouchWhileAFuseIsLitCountsAsWrong) {
   EXPECT_THAT(LitFuses(play), ElementsAre(1));
 }
 
-TEST_F(FuziveisTest, AWrongTouchBlinksAllFusesFiveTimesAndLoses) {
+TEST_F(FusesPuzzle, AWrongTouchBlinksAllFusesFiveTimesAndLoses) {
   WatchFuses(play);
   play.Tap("fuzivel1");
   play.Tap("fuzivel5");
@@ -47,7 +47,7 @@ TEST_F(FuziveisTest, AWrongTouchBlinksAllFusesFiveTimesAndLoses) {
     ASSERT_LE(++blinks, 5);
   }
   EXPECT_EQ(blinks, 5);
-  EXPECT_EQ(play.nerth.Text.Get("infoFuziveis"), "You lose!");
+  EXPECT_EQ(play.Text("infoFuziveis"), "You lose!");
   ASSERT_TRUE(play.WaitFor("endgame"));
   EXPECT_TRUE(play.ShowsLoss());
 }

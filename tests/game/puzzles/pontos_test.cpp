@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/puzzles/puzzle.h"
+#include "game/numbered.h"
 #include "puzzles/puzzle_solvers.h"
 
 namespace game {
@@ -16,7 +16,7 @@ int LitDots(const Play& play) {
   return lit;
 }
 
-TEST(PontosTest, AWrongTouchUndoesTheLastDotAndCostsATry) {
+TEST(DotsPuzzle, AWrongTouchUndoesTheLastDotAndCostsATry) {
   const struct {
     int connected;
     const char* touched;
@@ -32,7 +32,7 @@ TEST(PontosTest, AWrongTouchUndoesTheLastDotAndCostsATry) {
     ConnectDots(play, connected);
     play.Tap(touched);
     EXPECT_EQ(LitDots(play), left);
-    EXPECT_EQ(play.nerth.Text.Get("tryChance"), "9");
+    EXPECT_EQ(play.Text("tryChance"), "9");
 
     std::vector<Point> line;
     for (int dot = 1; dot <= kBoxDots; ++dot) {
@@ -43,21 +43,21 @@ TEST(PontosTest, AWrongTouchUndoesTheLastDotAndCostsATry) {
   }
 }
 
-TEST(PontosTest, ClosingTheShapeTradesTheDotsForThePictureAndIgnoresTouches) {
+TEST(DotsPuzzle, ClosingTheShapeTradesTheDotsForThePictureAndIgnoresTouches) {
   Play play;
   play.Enter("pontos", 1);
   ConnectDots(play, kBoxDots);
   play.Tap("point1");
   play.Tap("point3");
   play.Frames(80);
-  EXPECT_EQ(play.nerth.Text.Get("tryChance"), "10");
+  EXPECT_EQ(play.Text("tryChance"), "10");
   EXPECT_EQ(play.nerth.Alpha.Get("boxFinished"), 1);
   for (const char* id : {"point6", "pointLine", "firstPoint"}) {
     EXPECT_EQ(play.nerth.Alpha.Get(id), 0) << id;
   }
-  EXPECT_FALSE(play.nerth.State().config.isLoadingSceneTransition);
+  EXPECT_FALSE(play.IsFading());
   play.Frames(1);
-  EXPECT_TRUE(play.nerth.State().config.isLoadingSceneTransition);
+  EXPECT_TRUE(play.IsFading());
 
   ASSERT_TRUE(play.WaitFor("endgame"));
   play.Enter("pontos", 1);

@@ -6,8 +6,8 @@
 #include <map>
 #include <set>
 
+#include "game/numbered.h"
 #include "game/puzzles/fuses.h"
-#include "game/puzzles/puzzle.h"
 
 namespace game {
 namespace {
@@ -29,7 +29,7 @@ void WinElements(Play& play) {
 // Every level starts with these two, which make something new only once.
 void LoseElements(Play& play) {
   SitOutElementsIntro(play);
-  for (int turn = 0; turn < kMostTries && play.nerth.Text.Get("elementTry") != "0"; ++turn) {
+  for (int turn = 0; turn < kMostTries && play.Text("elementTry") != "0"; ++turn) {
     CombineByTaps(play, {"elementoAgua", "elementoFogo"});
   }
 }
@@ -53,7 +53,7 @@ void WinDots(Play& play) {
 }
 
 void LoseDots(Play& play) {
-  for (int turn = 0; turn < kMostTries && play.nerth.Text.Get("tryChance") != "0"; ++turn) {
+  for (int turn = 0; turn < kMostTries && play.Text("tryChance") != "0"; ++turn) {
     play.Tap("point3");
   }
 }
@@ -126,7 +126,7 @@ void CombineByTaps(Play& play, ElementPair pair) {
   play.Tap(pair.first);
   play.Frames(8);
   play.Tap(pair.second);
-  play.FramesUntil([&] { return play.nerth.Text.Get("elementInfo2") == ""; }, 30);
+  play.FramesUntil([&] { return play.Text("elementInfo2") == ""; }, 30);
 }
 
 std::vector<int> LitFuses(const Play& play) {

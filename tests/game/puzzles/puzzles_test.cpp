@@ -5,28 +5,26 @@
 namespace game {
 namespace {
 
-class PuzzleTest : public testing::TestWithParam<const char*> {
+class EveryPuzzle : public testing::TestWithParam<const char*> {
  protected:
   Play play;
 };
 
-TEST_P(PuzzleTest, CanBeLostAndThenWonAtTheFirstAndTheLastLevel) {
+TEST_P(EveryPuzzle, CanBeLostAndThenWonAtTheFirstAndTheLastLevel) {
   for (const int level : {1, kLevelCount}) {
     play.Enter(GetParam(), level);
     EXPECT_EQ(play.Volume("sound-challenge.mp3"), 0.75);
     LosePuzzle(play);
     EXPECT_TRUE(play.ShowsLoss()) << "level " << level;
 
-    play.Tap("retry");
-    ASSERT_TRUE(play.WaitFor("pre-challenge"));
-    play.Tap("continue");
-    ASSERT_TRUE(play.WaitFor(GetParam()));
+    play.Follow("retry", "pre-challenge");
+    play.Follow("continue", GetParam());
     WinPuzzle(play);
     EXPECT_TRUE(play.ShowsWin()) << "level " << level;
   }
 }
 
-TEST_P(PuzzleTest, CanBeWonAtEveryOtherLevelAndAtOneOutsideTheTables) {
+TEST_P(EveryPuzzle, CanBeWonAtEveryOtherLevelAndAtOneOutsideTheTables) {
   for (const int level : {0, 2, 3, 4, 5, 6, 7, 8, 12}) {
     play.Enter(GetParam(), level);
     WinPuzzle(play);
@@ -34,11 +32,11 @@ TEST_P(PuzzleTest, CanBeWonAtEveryOtherLevelAndAtOneOutsideTheTables) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, PuzzleTest,
+INSTANTIATE_TEST_SUITE_P(, EveryPuzzle,
                          testing::Values("codebreaker", "elementos", "fuziveis", "pontos"),
                          [](const auto& test) { return test.param; });
 
-TEST(PuzzleExitTest, APressDuringTheFadeInLeavesThePuzzleAbleToEnd) {
+TEST(PuzzleExit, APressDuringTheFadeInLeavesThePuzzleAbleToEnd) {
   Play play;
   for (const auto& [puzzle, exit] :
        {std::pair{"codebreaker", "exitCode"}, std::pair{"elementos", "backElements"}}) {
