@@ -27,6 +27,7 @@ void Tweens::Fade(Node& node, double alpha, double milliseconds) {
 }
 
 void Tweens::Advance() {
+  // NOLINTNEXTLINE(modernize-loop-convert): a step may start another tween.
   for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
     const auto tween = tweens_[i].lock();
     if (tween && tween->active) Advance(*tween);

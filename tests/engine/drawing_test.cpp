@@ -63,7 +63,7 @@ TEST_F(Drawing, TilesLaidEdgeToEdgeLeaveNoSeam) {
     tiles.back()->position = {-50 + i * 16.05, 100};
   }
   Shoot();
-  for (double x = -48; x < 528; x += 0.5) ASSERT_NE(At({x, 100}), kBlack) << x;
+  for (int x = -48 * 2; x < 528 * 2; ++x) ASSERT_NE(At({x / 2.0, 100}), kBlack) << x / 2.0;
 }
 
 TEST_F(Drawing, ShapesHaveTheirFillStrokeAndCorners) {

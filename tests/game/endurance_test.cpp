@@ -33,7 +33,8 @@ class Monkey {
         {28, &Monkey::Tilt},        {4, &Monkey::Suspend},       {3, &Monkey::LoadAnyScene}};
     int draw = random_.Between(1, 100);
     for (const auto& [percent, habit] : habits) {
-      if ((draw -= percent) > 0) continue;
+      draw -= percent;
+      if (draw > 0) continue;
       (this->*habit)();
       break;
     }

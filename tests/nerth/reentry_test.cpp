@@ -13,7 +13,7 @@ class Reentry : public TestGame {
   const std::string knob = "a button with a very long name";
 
   Reentry() {
-    const auto hook = [this](std::string place) {
+    const auto hook = [this](const std::string& place) {
       return [this, place](auto... arguments) {
         Reach(place);
         Note(place)(arguments...);
@@ -57,7 +57,7 @@ class Reentry : public TestGame {
   }
 
   void StartActions() {
-    const auto done = [this](std::string place) {
+    const auto done = [this](const std::string& place) {
       return [this, place] {
         Reach(place);
         Note(place)();

@@ -102,7 +102,7 @@ void Loader::EnterFirstScene() {
   for (const Action& hook : {state_.global.Initialize, state_.global.Start}) {
     try {
       hook();
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
       // A game need not have either hook.
     }
   }

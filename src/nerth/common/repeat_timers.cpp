@@ -14,7 +14,7 @@ void RepeatTimers::Timer(double milliseconds, std::function<bool()> function,
   int freeNumber = 1;
   while (functions_.contains(freeNumber)) ++freeNumber;
 
-  TimerKey name = key.value_or(freeNumber);
+  TimerKey name = std::move(key).value_or(freeNumber);
   if (functions_.contains(name)) name = KeyText(name) + "'";
   functions_[name] = std::move(function);
   core_.timers.Every(milliseconds, [this, name] { Fire(name); });
