@@ -126,7 +126,7 @@ void CombineByTaps(Play& play, ElementPair pair) {
   play.Tap(pair.first);
   play.Frames(8);
   play.Tap(pair.second);
-  play.FramesUntil([&] { return play.Text("elementInfo2") == ""; }, 30);
+  play.FramesUntil([&] { return play.Text("elementInfo2").empty(); }, 30);
 }
 
 std::vector<int> LitFuses(const Play& play) {
