@@ -28,9 +28,9 @@ std::vector<std::string> TakeErrors(Play& play) {
   return std::exchange(play.device.Recorded().errors, {});
 }
 
-// Saves one count after another in a child process, and kills that at some moment. Gives the last
-// count whose save the child saw through.
-int SaveUntilKilled(Play& play, int count, std::chrono::microseconds delay) {
+// Saves one count after another in a child process, and kills that about `percent` of the way
+// through its second save, on a disk of any speed. Gives the last count that it saw saved.
+int SaveUntilKilled(Play& play, int count, int percent) {
   int channel[2];
   if (pipe(channel) != 0) throw std::runtime_error("no pipe");
   const pid_t child = fork();
@@ -46,7 +46,9 @@ int SaveUntilKilled(Play& play, int count, std::chrono::microseconds delay) {
   close(channel[1]);
   const auto readCount = [&] { return read(channel[0], &count, sizeof count) > 0; };
   readCount();
-  std::this_thread::sleep_for(delay);
+  const auto firstSaveBegan = std::chrono::steady_clock::now();
+  readCount();
+  std::this_thread::sleep_for((std::chrono::steady_clock::now() - firstSaveBegan) * percent / 100);
   kill(child, SIGKILL);
   waitpid(child, nullptr, 0);
   while (readCount()) continue;
@@ -63,14 +65,13 @@ TEST(Progress, AKillInMidSaveLeavesTheOldFileOrTheNew) {
 
   engine::Random random(1);
   for (int kills = 0; kills < 200; ++kills) {
-    const int done =
-        SaveUntilKilled(play, count, std::chrono::microseconds(random.Between(0, 4000)));
+    const int done = SaveUntilKilled(play, count, random.Between(0, 120));
     const auto saved = nerth::Value::parse(support::ReadFile(documents.Path() / kSaveFile));
     count = saved.at("count").get<int>();
     ASSERT_THAT(count, testing::AnyOf(done, done + 1));
     ASSERT_EQ(saved.at("button").at("level2world1"), true);
   }
-  EXPECT_GT(count, 0);
+  EXPECT_GE(count, 200);
 }
 
 TEST(Progress, ADamagedFileIsKeptAsideAndTheGamePlays) {
