@@ -144,12 +144,15 @@ TEST_F(Drive, ASeedRepeatsARun) {
 }
 
 TEST_F(Drive, ABadLineEndsTheRunWithItsNumber) {
-  for (const char* line :
-       {"jump", "frames -1", "frames 1.5", "tap 1", "tilt 0 nan", "state now", "event exit",
-        "global lives 1", "load options win", "shot missing/screen.png"}) {
-    EXPECT_EQ(Run(fmt::format("frames 1\n\n{}\nstate\n", line)), 2) << line;
-    EXPECT_THAT(Read("errors"), HasSubstr("line 3")) << line;
-    EXPECT_THAT(Read("output"), testing::Not(HasSubstr("{"))) << line;
+  const std::string tooDeep = std::string(200'000, '[') + std::string(200'000, ']');
+  for (const std::string& line : std::initializer_list<std::string>{
+           "jump", "frames -1", "frames 1.5", "tap 1", "tilt 0 nan", "state now", "event exit",
+           "global lives 1", "load options win", "shot missing/screen.png",
+           "load options deep=" + tooDeep}) {
+    const std::string shown = line.substr(0, 30);
+    EXPECT_EQ(Run(fmt::format("frames 1\n\n{}\nstate\n", line)), 2) << shown;
+    EXPECT_THAT(Read("errors"), HasSubstr("line 3")) << shown;
+    EXPECT_THAT(Read("output"), testing::Not(HasSubstr("{"))) << shown;
   }
 }
 

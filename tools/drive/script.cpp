@@ -2,11 +2,22 @@
 
 #include <iostream>
 
+#include "nerth/common/nesting.h"
 #include "tools/drive/state.h"
 
 namespace drive {
 
 using nerth::Action;
+
+namespace {
+
+// JSON if it reads as JSON, or else the text itself. A value deeper than a save may be is refused.
+nerth::Value ReadValue(const std::string& text) {
+  if (!nerth::Value::accept(text)) return text;
+  return nerth::Value::parse(text, nerth::RefuseDeepNesting);
+}
+
+}  // namespace
 
 void Script::Run(std::istream& lines) {
   std::string line;
@@ -75,9 +86,7 @@ Action Script::ParseLoad(Words& words) {
     if (cut == 0 || cut == std::string::npos) {
       throw std::invalid_argument(fmt::format("'{}' is not KEY=VALUE", pair));
     }
-    const std::string text = pair.substr(cut + 1);
-    request.parameters[pair.substr(0, cut)] =
-        nerth::Value::accept(text) ? nerth::Value::parse(text) : nerth::Value(text);
+    request.parameters[pair.substr(0, cut)] = ReadValue(pair.substr(cut + 1));
   }
   return [this, request] { game_.nerth.Scene.Load(request); };
 }

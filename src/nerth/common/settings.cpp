@@ -1,16 +1,11 @@
 #include "nerth/common/settings.h"
 
+#include "nerth/common/nesting.h"
+
 namespace nerth {
 namespace {
 
 bool IsReserved(std::string_view key) { return key == "items" || key == kUnlockedKey; }
-
-// Copying and writing a value recurse, so nesting without limit would overflow the stack.
-bool RefuseDeepNesting(int depth, Value::parse_event_t, Value&) {
-  constexpr int kDeepest = 100;
-  if (depth > kDeepest) throw std::runtime_error("it is nested too deeply");
-  return true;
-}
 
 Fields Decode(const std::string& text) {
   const Value store = Value::parse(text, RefuseDeepNesting, /*allow_exceptions=*/false);
