@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "engine/folder_check.h"
 #include "engine/folders.h"
 #include "engine/options.h"
 #include "game/config.h"
@@ -21,7 +22,9 @@ struct CommandLine {
                  "Run as the desktop simulator, with a knob for the tilt");
     app.add_flag("--developer", game.developer, "Turn on the log and the \"Load Scene\" panel");
     app.add_option("--data-dir", dataDir, "The folder in which progress is saved")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(CLI::Validator(
+            [](const std::string& path) { return engine::WhyNotAFolder(path).value_or(""); }, ""));
   }
 
   // Throws a StartError if the assets cannot be found.

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "desktop.h"
 #include "process.h"
 
@@ -101,8 +103,11 @@ TEST(Program, PlaysWhereTheUsersFolderCannotBeMade) {
 }
 
 TEST(Program, AnswersOrSaysWhatIsWrongWithoutADisplay) {
+  const support::TemporaryFolder folder;
+  const std::string file = folder.Path() / "progress";
+  std::ofstream(file) << "progress";
   const struct {
-    const char* arguments;
+    std::string arguments;
     bool succeeds;
     const char* says;
   } cases[] = {
@@ -111,6 +116,8 @@ TEST(Program, AnswersOrSaysWhatIsWrongWithoutADisplay) {
       {"--device toaster", false, "kindle-fire"},
       {"--fullscreen", false, "--simulator"},
       {"--data-dir saves", false, "display"},
+      {fmt::format("--data-dir '{}'", file), false, "is not a folder"},
+      {fmt::format("--data-dir '{}/saves'", file), false, "which is not a folder"},
   };
   for (const auto& [arguments, succeeds, says] : cases) {
     Process game(fmt::format("{} {} {} {}", kNoDisplay, kNoMessageBus, kProgram, arguments));

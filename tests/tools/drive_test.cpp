@@ -160,4 +160,15 @@ TEST_F(Drive, AScriptThatCannotBeReadIsAFailure) {
   for (const char* script : {"missing", "."}) EXPECT_EQ(Run("", script), 1) << script;
 }
 
+TEST_F(Drive, ADataDirThatCannotBeAFolderIsRefusedAtStart) {
+  std::ofstream(folder.Path() / "file") << "progress";
+  for (const char* dataDir : {"file", "file/saves/mine"}) {
+    EXPECT_NE(Run("state\n", fmt::format("--data-dir {}", dataDir)), 0) << dataDir;
+    EXPECT_THAT(Read("errors"), HasSubstr("not a folder")) << dataDir;
+    EXPECT_THAT(Read("output"), testing::Not(HasSubstr("{"))) << dataDir;
+  }
+  States("load options\ntap 240 150", "--data-dir new/saves");
+  EXPECT_THAT(Read("new/saves/Orvinal.NerthAPI"), HasSubstr("BabyModeActived"));
+}
+
 }  // namespace
