@@ -25,10 +25,13 @@ std::vector<std::string> KeysOf(const json& object) {
 class Drive : public testing::Test {
  protected:
   // Gives the exit status. The script is on standard input, and also in the file "script".
-  int Run(const std::string& script, const std::string& arguments = "") {
+  // Standard output goes to the file "output" unless `output` redirects it elsewhere.
+  int Run(const std::string& script, const std::string& arguments = "",
+          const std::string& output = ">output") {
     std::ofstream(folder.Path() / "script") << script;
-    const std::string command = fmt::format("cd '{}' && '{}' <script {} >output 2>errors",
-                                            folder.Path().string(), ORVINAL_DRIVE, arguments);
+    const std::string command =
+        fmt::format("cd '{}' && '{}' <script {} {} 2>errors", folder.Path().string(), ORVINAL_DRIVE,
+                    arguments, output);
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -158,6 +161,13 @@ TEST_F(Drive, ABadLineEndsTheRunWithItsNumber) {
 
 TEST_F(Drive, AScriptThatCannotBeReadIsAFailure) {
   for (const char* script : {"missing", "."}) EXPECT_EQ(Run("", script), 1) << script;
+}
+
+TEST_F(Drive, AStateThatCannotBeWrittenIsAFailure) {
+  for (const char* output : {">&-", ">/dev/full"}) {
+    EXPECT_EQ(Run("state\n", "", output), 1) << output;
+    EXPECT_THAT(Read("errors"), HasSubstr("cannot write to standard output")) << output;
+  }
 }
 
 TEST_F(Drive, ADataDirThatCannotBeAFolderIsRefusedAtStart) {

@@ -21,7 +21,7 @@ nerth::Value ReadValue(const std::string& text) {
 
 void Script::Run(std::istream& lines) {
   std::string line;
-  for (int number = 1; !runner_.ExitStatus() && std::getline(lines, line); ++number) {
+  for (int number = 1; std::cout && !runner_.ExitStatus() && std::getline(lines, line); ++number) {
     Words words(line);
     if (words.AtEnd() || line.starts_with('#')) continue;
     try {
@@ -32,6 +32,8 @@ void Script::Run(std::istream& lines) {
       throw BadLine(fmt::format("line {}: {}", number, error.what()));
     }
   }
+  // Whoever reads the states must not take a run whose lines were lost for one that went well.
+  if (!std::cout) throw std::runtime_error("cannot write to standard output");
   if (lines.bad()) throw std::runtime_error("cannot read the script");
 }
 

@@ -31,6 +31,7 @@ class Script {
  public:
   Script(engine::Runner& runner, game::Game& game) : runner_(runner), game_(game) {}
 
+  // Throws a BadLine, or a runtime_error if the script cannot be read or the output written.
   void Run(std::istream& lines);
 
  private:
