@@ -13,7 +13,7 @@ SOUNDS = (
     ("sound-lose.mp3", jingles.lose, 0.36),
     ("sound-explosion.mp3", effects.big_explosion, 0.22),
     ("sound-shipexplosion.mp3", effects.ship_explosion, 0.16),
-    ("sound-shoot.mp3", effects.shot, 0.07),
+    ("sound-shoot.mp3", effects.shot, 0.15),
 )
 
 

@@ -6,11 +6,14 @@ from .dsp import band, decay, gate, glide, noise, panned, phase_of, timeline
 
 
 def shot():
-    """A falling "pew", nearly spent within a thirtieth of a second, so that shots don't pile up."""
-    t = timeline(0.11)
-    phase = phase_of(glide(t, 1900, 380, 0.028))
-    tone = np.sin(phase + 0.7 * decay(t, 0.02) * np.sin(2 * phase))
-    return panned(tone * decay(t, 0.028) * gate(t, 0.003, 0.04), 0)
+    """A bright, falling "pew" with a snap, pitched above the music's melody so that it is heard while
+    soft. It is nearly spent within a thirtieth of a second, so that shots don't pile up."""
+    t = timeline(0.09)
+    phase = phase_of(glide(t, 2600, 650, 0.022))
+    tone = np.sin(phase + 0.9 * decay(t, 0.025) * np.sin(2 * phase))
+    snap = band(noise(t, 7), 2500, 7000) * decay(t, 0.004)
+    sound = tone + 0.35 * snap / np.abs(snap).max()
+    return panned(sound * decay(t, 0.024) * gate(t, 0.002, 0.03), 0)
 
 
 def ship_explosion():
