@@ -2,8 +2,7 @@
 
 from functools import partial
 
-from kit import (arc, box, circle, fill, glint, inked, mirrored, polar, polygon, solid, star,
-                 stroke)
+from kit import arc, box, circle, fill, glint, inked, mirrored, polar, polygon, solid, stroke
 from kit.palette import BLUE, COAL, GOLD, INK, IRON, LEAF, ORANGE, PEARL, RED, VIOLET, WHITE
 from pictures.menu.keys import key, states, symbol
 
@@ -20,15 +19,30 @@ WAVES = stroke(arc(0, 0, 6.5, -42, 42) + arc(0, 0, 12.6, -46, 46), WHITE, 2.6)
 CROSS = stroke("M5 -4.5l9 9m0 -9l-9 9", RED.light, 3.2)
 
 
+# Low and wide, so that its top point stays clear of the level number above it.
+STAR_CENTRE, STAR_WIDTH = (12, 15.3), 1.22
+
+
+def _star_point(distance, angle):
+    x, y = polar((0, 0), distance, angle)
+    return STAR_CENTRE[0] + x * STAR_WIDTH, STAR_CENTRE[1] + y
+
+
+def _wide_star(outer, inner, rounding=0):
+    return polygon([_star_point(inner if i % 2 else outer, i * 36 - 90) for i in range(10)],
+                   rounding)
+
+
 def level_star(won):
-    shape = star(12, 12.8, 12, 5.9, rounding=1.8)
+    outer, inner = 9.1, 4.8
+    shape = _wide_star(outer, inner, 1.6)
     if not won:
         return inked(solid(shape, IRON, depth=1, outline=0.6), 0.9) + fill(
-            star(12, 12.8, 7.4, 3.6, rounding=1), COAL.shade)
-    facets = "".join(polygon([(12, 12.8), polar((12, 12.8), 12, angle),
-                              polar((12, 12.8), 5.9, angle + 36)]) for angle in range(-90, 270, 72))
+            _wide_star(outer * 0.62, inner * 0.62, 1), COAL.shade)
+    facets = "".join(polygon([STAR_CENTRE, _star_point(outer, angle),
+                              _star_point(inner, angle + 36)]) for angle in range(-90, 270, 72))
     return (inked(solid(shape, GOLD, fill(facets, GOLD.shade, 0.5), depth=1, outline=0.6), 0.9)
-            + glint(9.6, 9.6, 3))
+            + glint(9.2, 12.6, 2.8))
 
 
 PICTURES = {

@@ -1,9 +1,9 @@
 """The seven challenge buttons. Their middles stay dark, since a white level number goes there."""
 
-from kit import (arc, box, circle, ellipse, fill, inked, lamp, placed, polar, polygon,
+from kit import (arc, box, circle, ellipse, fill, glow, inked, lamp, placed, polar, polygon,
                  polyline, radial, solid, stroke, turned)
-from kit.palette import (BLUE, COAL, CYAN, GOLD, INK, LEAF, ORANGE, PINK, RED, STEEL, VIOLET,
-                         WHITE, dimmed)
+from kit.palette import (BLUE, COAL, CYAN, GOLD, GREEN, INK, IRON, LEAF, ORANGE, PEARL, PINK, RED,
+                         STEEL, VIOLET, WHITE, dimmed)
 from pictures import fuses
 from pictures.dog.head import head as dog_head
 from pictures.menu.keys import card, states
@@ -13,6 +13,11 @@ from pictures.ship import saucer
 from pictures.skull.head import head as skull_head
 
 SIZE = (84, 56)
+SHACKLE = "M63 37V31a6 6 0 0 1 12 0V37"
+PADLOCK = inked(stroke(SHACKLE, INK, 5.8) + stroke(SHACKLE, STEEL.base, 3.6)
+                + solid(box(59, 35, 20, 16, 3.5), STEEL,
+                        fill(circle(69, 41.4, 2.5) + box(67.8, 42, 2.4, 5.2, 1), INK), depth=2.2,
+                        outline=1), 1)
 BOLT = polygon([(46, 6), (34, 30), (41, 30), (37, 49), (51, 23), (43.5, 23), (50, 6)], 1)
 
 
@@ -41,19 +46,31 @@ def _ninja():
     return _duel(ORANGE, placed(inked(scarf + ninja_head(), 1.8), 67, 26, scale=0.47))
 
 
+def _keypad(left, top):
+    """A code pad: a screen that hides the digits entered, over nine keys, one of them lit."""
+    screen = box(left + 3, top + 3, 16, 6.5, 1.6)
+    entered = fill("".join(circle(left + 6.5 + 4.5 * i, top + 6.25, 1.3) for i in range(3)),
+                   CYAN.light)
+    keys = "".join(solid(box(left + 2.6 + 6 * column, top + 12.5 + 6.6 * row, 4.8, 5.2, 1.2),
+                         GREEN if (column, row) == (1, 1) else PEARL, depth=0.8, outline=0.6)
+                   for column in range(3) for row in range(3))
+    return (solid(box(left, top, 22, 34, 4), IRON, depth=2, outline=1)
+            + fill(screen, COAL.shade) + glow(left + 11, top + 6.25, 9, CYAN.base, 0.5)
+            + stroke(screen, INK, 0.8) + entered + keys)
+
+
 def _codebreaker():
-    shackle = "M13.5 27V19a6.5 6.5 0 0 1 13 0V27"
-    lock = (stroke(shackle, INK, 5.6) + stroke(shackle, STEEL.base, 3.4)
-            + solid(box(8.5, 24, 23, 20, 4), GOLD, depth=2.5, outline=1)
-            + fill(circle(20, 31.5, 2.8) + box(18.7, 32, 2.6, 7.5, 1), INK))
-    ticks = "".join(polyline([polar((66, 28), 10, angle), polar((66, 28), 12.4, angle)])
+    """A code pad and a vault's dial."""
+    middle = (67.5, 29)
+    ticks = "".join(polyline([polar(middle, 9, angle), polar(middle, 11.2, angle)])
                     for angle in range(0, 360, 30))
-    dial = (solid(circle(66, 28, 14), STEEL, stroke(ticks, INK, 1), depth=2, outline=1)
-            + solid(circle(66, 28, 7.4), COAL, stroke("M66 28l3.4 -4.6", RED.light, 2), depth=2)
-            + solid(polygon([(62.5, 8.5), (69.5, 8.5), (66, 14.5)]), RED, depth=1, outline=0.8))
+    dial = (solid(circle(*middle, 12.6), STEEL, stroke(ticks, INK, 1), depth=2, outline=1)
+            + solid(circle(*middle, 6.6), COAL, stroke("M67.5 29l3 -4.2", RED.light, 2), depth=2)
+            + solid(polygon([(64.3, 11.2), (70.7, 11.2), (67.5, 16.6)]), RED, depth=1,
+                    outline=0.8))
     traces = (stroke("M30 29h6l4 -5h14M30 38h13l4 -4h8M28 14h10l3 3h16", LEAF.base, 1.4)
               + fill(circle(40, 24, 2) + circle(43, 38, 2) + circle(48, 17, 2), LEAF.base))
-    return _ground(LEAF) + traces + inked(turned(lock, -8, 20, 30) + dial, 0.8)
+    return _ground(LEAF) + traces + inked(_keypad(7, 11) + dial, 0.8)
 
 
 def _elements():
@@ -88,10 +105,15 @@ def _points():
             + lamp(*dots[0], 3.2, RED))
 
 
+def _button(rim, picture, off):
+    """Off is the pressed picture and the locked one too, so it carries the lock."""
+    return card(SIZE, rim, picture, off) + (PADLOCK if off else "")
+
+
 BOSSES = {"Dog": _dog, "Head": _skull, "Ninja": _ninja}
 PUZZLES = {"Codebreaker": _codebreaker, "Elements": _elements, "Fuses": _fuses, "Points": _points}
 
 PICTURES = {name: draw
             for rim, group in ((RED, BOSSES), (GOLD, PUZZLES)) for stem, picture in group.items()
-            for name, draw in states(f"challenge{stem}", f"challenge{stem}Off", card, SIZE, rim,
+            for name, draw in states(f"challenge{stem}", f"challenge{stem}Off", _button, rim,
                                      picture).items()}

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
+#include "engine/sdl/surfaces.h"
 #include "game/challenges.h"
 #include "game/routes.h"
 #include "play.h"
@@ -30,6 +33,25 @@ std::string LevelsShown(Play& play) {
     }
   }
   return shown;
+}
+
+engine::Bitmap Shoot(Play& play, const support::TemporaryFolder& folder) {
+  const auto file = folder.Path() / "shot.png";
+  play.device.SaveScreenshot(file);
+  return engine::DecodePicture(file);
+}
+
+bool IsWhite(const engine::Pixel& pixel) { return pixel.color == engine::Color{255, 255, 255}; }
+
+// Whether a white pixel lies within `reach` pixels of x, y.
+bool NearWhite(engine::Bitmap& shot, int x, int y, int reach) {
+  for (int row = std::max(0, y - reach); row <= std::min(shot.height - 1, y + reach); ++row) {
+    for (int column = std::max(0, x - reach); column <= std::min(shot.width - 1, x + reach);
+         ++column) {
+      if (IsWhite(shot.At(column, row))) return true;
+    }
+  }
+  return false;
 }
 
 TEST(MainMenu, EachChallengeButtonOpensItsOwnLevelsAndTheMusicPlaysOn) {
@@ -94,6 +116,36 @@ TEST(LevelSelect, OpensOnlyUnlockedLevelsAndStarsThoseWon) {
               ElementsAre(EndsWith("loaded successfull!\n"), "world: 6", "level: 4"));
   play.Follow("continue", "fuziveis");
   EXPECT_EQ(play.global.level, 4);
+}
+
+// The numbers are white with a black rim; a star may come no nearer to the white than that rim.
+TEST(LevelSelect, StarsLeaveTheLevelNumbersWhole) {
+  constexpr int kRim = 6;  // In the pixels of a screenshot, for numbers of size 35.
+  const support::TemporaryFolder folder;
+  Play play;
+  for (const Challenge& challenge : kChallenges) {
+    SCOPED_TRACE(challenge.stem);
+    for (int level = 2; level <= kLevelCount + 1; ++level) {
+      play.nerth.Button.Unlock(LevelButtonId(level, challenge.world), false);
+    }
+    play.Follow(fmt::format("play{}", challenge.stem), "levels");
+    ASSERT_EQ(LevelsShown(play), std::string(kLevelCount, '*'));
+    engine::Bitmap starred = Shoot(play, folder);
+    for (const std::string& id : play.nerth.Info.CachedObjects()) {
+      if (id.starts_with("starLevel#")) play.nerth.Object.Hide(id);
+    }
+    engine::Bitmap bare = Shoot(play, folder);
+
+    int covered = 0;
+    for (int y = 0; y < bare.height; ++y) {
+      for (int x = 0; x < bare.width; ++x) {
+        const bool star = starred.At(x, y).color != bare.At(x, y).color;
+        covered += star && NearWhite(bare, x, y, kRim);
+      }
+    }
+    EXPECT_EQ(covered, 0);
+    play.Follow("backWorld", "mainmenu");
+  }
 }
 
 TEST(ResultScreen, ALossOffersOnlyRetryAndAWinTheNextLevel) {
