@@ -42,36 +42,40 @@ def _dawn():
 
 
 def _lookout():
-    """The rock on which the Dog stands."""
+    """The ledge on which the Ninja stands. Its foot keeps right of the completion bar."""
     stone = tones(TONES, 3)
-    cliff = polygon([(474, 260), (590, 260), (590, 330), (500, 330), (508, 304), (494, 290),
-                     (492, 278), (478, 272)], 3)
-    strata = (fill("M474 260H520L514 278L522 296L516 330H470Z", stone.light, 0.7)
-              + stroke("M494 279l26 2l14 -4l44 3M508 303l22 -3l18 5l30 -2M540 278l4 12l-5 12",
-                       TONES[1], 1.2))
-    top = polygon([(468, 261), (486, 252), (590, 250), (590, 266), (520, 268), (490, 266)], 3)
+    cliff = polygon([(524, 264), (590, 264), (590, 330), (568, 330), (573, 302), (565, 284),
+                     (558, 273), (536, 270)], 3)
+    strata = stroke("M548 275l12 2l10 -3l22 2M572 302l8 -2l12 3", TONES[1], 1.2)
+    top = polygon([(521, 266), (532, 259), (590, 258), (590, 270), (544, 272), (528, 271)], 3)
     return (solid(cliff, stone, strata, ink=TONES[0])
-            + solid(top, tones(TONES, 5), stroke("M470 261L487 253L590 251", PINK.base, 2.4), 2,
-                    ink=TONES[0])
-            + asteroid(6, 560, 316, 17, 3) + asteroid(7, 530, 319, 10, 3))
+            + solid(top, tones(TONES, 5), stroke("M523 266L533 260L590 259", PINK.base, 2.4), 2,
+                    ink=TONES[0]))
 
 
-def title():
-    """Buttons cover y 57 to 183, and white texts lie at the top and on the ground at the right."""
+def _scenery():
     haze = mix(TONES[5], PINK.shade, 0.5)
-    return (_dawn() + placed(planet(40, VIOLET, PINK), 524, 40, -18)
-            + placed(planet(15, CYAN), 44, 36, 20) + placed(planet(6, ORANGE), 78, 20)
+    return (_dawn() + placed(planet(40, VIOLET, PINK), 506, 4, -18)
+            + placed(planet(15, CYAN), 40, 30, 20) + placed(planet(6, ORANGE), 74, 14)
             + _comet(118, 34, 60) + _comet(424, 30, 34)
             + crags(2, 232, 282, haze, mix(haze, ORANGE.light, 0.35))
             + crags(7, 246, 286, TONES[4], TONES[5])
-            + moon_ground(262, tones(TONES, 3), PINK.base)
-            + _lookout()
-            + placed(dog.dog(dog.Pose(nod=12, gape=26, rage=1)), 474, 178, 0, 0.45)
-            + glow(544, 132, 52, PINK.base, 0.5) + placed(skull.skull(), 520, 96, 6, 0.29)
-            + glow(36, 150, 56, CYAN.base, 0.35)
-            + placed(asteroid(1, 0, 0, 20), 34, 197, scale=(1.5, 0.6)) + asteroid(3, 58, 214, 4)
-            + placed(ninja.figure(), 68, 104, scale=(-0.34, 0.34))
-            + placed(_flying_ship(), 150, 240, -9, 1.62))
+            + moon_ground(262, tones(TONES, 3), PINK.base) + _lookout())
+
+
+def _cast():
+    """The Skull and the Ninja keep to the strips beside the buttons that every screen leaves,
+    and the Dog meets the ship below them, left of the completion bar."""
+    return (glow(30, 168, 44, PINK.base, 0.45) + placed(skull.skull(), 59, 127, 0, (-0.3, 0.3))
+            + glow(546, 222, 50, CYAN.base, 0.3) + placed(ninja.figure(), 508, 170, 0, 0.38)
+            + placed(dog.dog(dog.Pose(nod=12, gape=26, rage=1)), 198, 196, 0, 0.56)
+            + placed(_flying_ship(), 92, 260, -8, 1.25))
+
+
+def title():
+    """Drawn at 576 x 320 and stretched to each screen, so the buttons and the bar fall on it
+    in different places; figures stay clear of all of them."""
+    return _scenery() + _cast()
 
 
 def quiet():

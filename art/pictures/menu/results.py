@@ -1,11 +1,10 @@
 """The win and lose pictures. Buttons lie in the two corners on the right."""
 
 from kit import (box, capsule, circle, clipped, ellipse, fill, flame, glint, glow, inked, lettering,
-                 linear, mirrored, placed, polar, scatter, solid, star, stroke)
+                 linear, mirrored, placed, polar, polygon, scatter, solid, star, stroke)
 from kit.palette import (BLUE, COAL, CYAN, GOLD, GREEN, INK, IRON, ORANGE, PEARL, PINK, RED, VIOLET,
                          WHITE, dimmed, mix, tones)
 from kit.palette import SPACE_TONES as TONES
-from pictures.dog import body as dog
 from pictures.menu.space import SCREEN, WIDTH, asteroid, crags, moon_ground, rays, stars
 from pictures.ship import alien, saucer
 
@@ -98,16 +97,39 @@ def _smoke():
                    for index, (x, y, radius) in reversed(list(enumerate(puffs))))
 
 
-def _wreck():
+# Where the ship broke in two, in the ship's own coordinates: the tail lies left of it.
+BREAK = ((44, -4), (40, 12), (46, 22), (39, 32), (45, 42), (38, 52), (43, 68))
+
+
+def _broken_ship():
+    """The ship's hull without its tail, about the ship's centre, and the tail about its own."""
+    ship = saucer.ship(saucer.Pose(sink=40))
+    tail = polygon([(-4, -4), *BREAK, (-4, 68)])
+    hull = polygon([*BREAK, (140, 68), (140, -4)])
+    return (placed(inked(clipped(ship, hull), 0.9), -65, -32),
+            placed(inked(clipped(ship, tail), 0.9), -32, -35))
+
+
+def _wreck(hull):
     cracks = stroke("M84 4l-5 9l6 5l-7 9M79 13l-9 1M85 18l10 -1", WHITE, 0.9)
-    scorch = glow(46, 42, 15, INK, 0.8, squash=0.6) + stroke("M62 38l4 5l-4 3l4 7", INK, 1.1)
-    hull = placed(saucer.ship(saucer.Pose(sink=40)) + cracks + scorch, -65, -32)
-    fire = placed(flame(58, 34, flicker=0.6), 112, 230, 82)
+    scorch = glow(48, 42, 13, INK, 0.8, squash=0.6) + stroke("M62 38l4 5l-4 3l4 7", INK, 1.1)
+    fire = placed(flame(58, 34, flicker=0.6), 128, 232, 82)
     rubble = "".join(asteroid(seed, x, y, radius) for seed, (x, y, radius) in enumerate(
         ((226, 272, 17), (160, 284, 10), (244, 282, 11), (184, 282, 15), (210, 286, 14),
          (138, 290, 5))))
-    return (_shadow(180, 290, 84) + glow(112, 214, 70, ORANGE.base, 0.6) + fire
-            + clipped(placed(hull, 164, 240, 27, 1.45), box(0, 0, WIDTH, 286)) + rubble)
+    body = hull + placed(cracks + scorch, -65, -32)
+    return (_shadow(180, 290, 84) + glow(124, 220, 70, ORANGE.base, 0.6) + fire
+            + clipped(placed(body, 164, 240, 27, 1.45), box(0, 0, WIDTH, 286)) + rubble)
+
+
+def _lost_tail(tail):
+    """The tail flew off and stuck in the ground, right of the retry button."""
+    sparks = "".join(glint(x, y, 2 + size * 3, GOLD.light)
+                     for x, y, size in scatter(12, 5, 478, 184, 70, 30))
+    smoke = _puff(492, 186, 10, dimmed(IRON, 0.45)) + _puff(482, 162, 13, dimmed(IRON, 0.55))
+    return (_shadow(508, 266, 42) + smoke
+            + clipped(placed(tail, 510, 244, 70, 2.05), box(0, 0, WIDTH, 266)) + sparks
+            + asteroid(8, 474, 268, 7) + asteroid(9, 548, 268, 5))
 
 
 def _castaway():
@@ -120,13 +142,13 @@ def _castaway():
 
 
 def lose():
+    hull, tail = _broken_ship()
     ember = mix(TONES[3], RED.shade, 0.6)
     return (fill(SCREEN, linear(TONES[0], TONES[1], ember, RED.shade)) + stars(41, 110)
             + glow(470, 190, 170, RED.base, 0.6, squash=0.7)
             + crags(9, 196, 280, mix(TONES[2], ember, 0.4), ember)
             + moon_ground(246, tones(TONES, 3), RED.base)
-            + placed(dog.dog(dog.Pose(nod=10, gape=30, rage=1, wag=8)), 388, 120, scale=0.76)
-            + _smoke() + _wreck() + placed(_castaway(), 250, 150, scale=2.3)
+            + _smoke() + _wreck(hull) + _lost_tail(tail) + placed(_castaway(), 250, 150, scale=2.3)
             + placed(_headline("YOU LOSE", RED), 280, 62, 3))
 
 
