@@ -1,10 +1,13 @@
 #include "engine/documents.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <memory>
 #include <system_error>
@@ -19,10 +22,86 @@ namespace fs = std::filesystem;
 
 using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
 
+// As many links in a row as the system itself follows.
+constexpr int kMostLinks = 40;
+constexpr std::string_view kTemporaryEnd = ".tmp";
+
+class Descriptor {
+ public:
+  explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (IsOpen()) close(descriptor_);
+  }
+
+  bool IsOpen() const { return descriptor_ >= 0; }
+  int Get() const { return descriptor_; }
+
+ private:
+  int descriptor_;
+};
+
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
 FileError Failure(std::string_view verb, const fs::path& path, std::error_code error) {
   return FileError(fmt::format("cannot {} {}: {}", verb, path.string(), error.message()));
+}
+
+FileError Refusal(const fs::path& path, std::string_view reason) {
+  return FileError(fmt::format("cannot read {}: {}", path.string(), reason));
+}
+
+// Where a chain of links ends, so that a file goes on being where its links point.
+fs::path LinkTarget(fs::path path, std::error_code& error) {
+  for (int links = 0;; ++links) {
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (status.type() == fs::file_type::not_found) error.clear();
+    if (error || !fs::is_symlink(status)) return path;
+    if (links == kMostLinks) {
+      error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+      return path;
+    }
+    path = path.parent_path() / fs::read_symlink(path, error);
+  }
+}
+
+fs::path TemporaryOf(const fs::path& file, pid_t writer) {
+  return fmt::format("{}.{}{}", file.string(), writer, kTemporaryEnd);
+}
+
+// The process whose replacement of `file` has a temporary file of this name, if it is one.
+std::optional<pid_t> WriterOf(std::string_view entry, std::string_view file) {
+  const std::size_t head = file.size() + 1;
+  if (entry.size() <= head + kTemporaryEnd.size() || !entry.starts_with(file) ||
+      entry[file.size()] != '.' || !entry.ends_with(kTemporaryEnd)) {
+    return std::nullopt;
+  }
+  const std::string_view digits = entry.substr(head, entry.size() - head - kTemporaryEnd.size());
+  pid_t writer = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), writer);
+  // Only as a writer names it: no sign, no leading zero, nothing after.
+  if (writer <= 0 || fmt::format("{}", writer) != digits) return std::nullopt;
+  return writer;
+}
+
+// This process replaces one file at a time, so a file of its number is left from an earlier one.
+bool IsWriting(pid_t writer) {
+  return writer != getpid() && (kill(writer, 0) == 0 || errno == EPERM);
+}
+
+void RemoveLeftoversOf(const fs::path& file) {
+  const std::string name = file.filename().string();
+  std::error_code error;
+  for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end;
+       entry.increment(error)) {
+    const auto writer = WriterOf(entry->path().filename().string(), name);
+    std::error_code ignored;
+    if (writer && !IsWriting(*writer) &&
+        entry->symlink_status(ignored).type() == fs::file_type::regular) {
+      fs::remove(entry->path(), ignored);
+    }
+  }
 }
 
 std::error_code WriteToDisk(const fs::path& path, std::string_view content) {
@@ -32,6 +111,17 @@ std::error_code WriteToDisk(const fs::path& path, std::string_view content) {
       (content.empty() || std::fwrite(content.data(), content.size(), 1, file.get()) == 1) &&
       std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
   return written ? std::error_code() : LastError();
+}
+
+std::error_code RenameWithoutReplacing(const fs::path& from, const fs::path& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
+  if (errno != EINVAL) return LastError();
+  // The file system cannot refuse by itself.
+  std::error_code error;
+  if (fs::exists(fs::symlink_status(to, error)))
+    return std::make_error_code(std::errc::file_exists);
+  fs::rename(from, to, error);
+  return error;
 }
 
 // Hastens a rename to the disk. Not every file system can, and the file is whole either way.
@@ -48,40 +138,64 @@ Documents::Documents(fs::path folder) : folder_(std::move(folder)) {}
 
 std::optional<std::string> Documents::Read(std::string_view name) const {
   const fs::path path = PathOf(name);
-  const File file(std::fopen(path.c_str(), "rb"));
-  if (!file && errno == ENOENT) return std::nullopt;
-  if (!file) throw Failure("read", path, LastError());
+  // Without waiting for a writer, a named pipe opens and can be refused.
+  const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  // A file in the way of the folder leaves no room for one.
+  if (!file.IsOpen() && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+  if (!file.IsOpen()) throw Failure("read", path, LastError());
+  struct stat facts {};
+  if (fstat(file.Get(), &facts) != 0) throw Failure("read", path, LastError());
+  if (!S_ISREG(facts.st_mode)) throw Refusal(path, "it is not a regular file");
 
   std::string content;
   std::array<char, BUFSIZ> block;
-  while (const std::size_t count = std::fread(block.data(), 1, block.size(), file.get())) {
-    content.append(block.data(), count);
+  while (content.size() <= kLargestFile) {
+    const ssize_t count = read(file.Get(), block.data(), block.size());
+    if (count == 0) return content;
+    if (count > 0) {
+      content.append(block.data(), static_cast<std::size_t>(count));
+    } else if (errno != EINTR) {
+      throw Failure("read", path, LastError());
+    }
   }
-  if (std::ferror(file.get())) throw Failure("read", path, LastError());
-  return content;
+  throw Refusal(path, fmt::format("it is larger than {} MiB", kLargestFile >> 20));
 }
 
 void Documents::Replace(std::string_view name, std::string_view content) {
-  const fs::path path = PathOf(name);
-  // Two running games must not write into one temporary file.
-  const fs::path temporary = fmt::format("{}.{}.tmp", path.string(), getpid());
-
   std::error_code error;
-  fs::create_directories(folder_, error);
-  if (!error) error = WriteToDisk(temporary, content);
+  const fs::path path = LinkTarget(PathOf(name), error);
+  // Two running games must not write into one temporary file.
+  const fs::path temporary = TemporaryOf(path, getpid());
+
+  if (!error) fs::create_directories(folder_, error);
+  if (!error) {
+    RemoveLeftoversOf(path);
+    error = WriteToDisk(temporary, content);
+  }
   if (!error) fs::rename(temporary, path, error);
   if (error) {
     unlink(temporary.c_str());
     throw Failure("write", path, error);
   }
-  SyncFolder(folder_);
+  SyncFolder(path.parent_path());
 }
 
-void Documents::Rename(std::string_view from, std::string_view to) {
+void Documents::RemoveLeftovers(std::string_view name) const {
   std::error_code error;
-  fs::rename(PathOf(from), PathOf(to), error);
-  if (error) throw Failure("rename", PathOf(from), error);
-  SyncFolder(folder_);
+  const fs::path file = LinkTarget(PathOf(name), error);
+  if (!error) RemoveLeftoversOf(file);
+}
+
+std::string Documents::RenameToFreeName(std::string_view from, std::string_view to) {
+  const fs::path source = PathOf(from);
+  for (int number = 1;; ++number) {
+    std::string name = number == 1 ? std::string(to) : fmt::format("{}.{}", to, number);
+    const std::error_code error = RenameWithoutReplacing(source, PathOf(name));
+    if (error == std::errc::file_exists) continue;
+    if (error) throw Failure("rename", source, error);
+    SyncFolder(folder_);
+    return name;
+  }
 }
 
 fs::path Documents::PathOf(std::string_view name) const {

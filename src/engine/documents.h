@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -14,16 +15,28 @@ class FileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The folder in which the game keeps its files. Every failure is a FileError.
+// The game writes nothing near this size, so a larger file is none of its own.
+inline constexpr std::size_t kLargestFile = std::size_t{16} << 20;
+
+// The folder in which the game keeps its files. Every failure is a FileError. A file that is a
+// symbolic link is read and replaced where the link points, and the link stays.
 class Documents {
  public:
   explicit Documents(std::filesystem::path folder);
 
-  // Nothing if there is no such file.
+  const std::filesystem::path& Folder() const { return folder_; }
+
+  // Nothing if there is no such file. Refuses one that is not a regular file, or is larger than
+  // kLargestFile, so that no device or pipe can hold the game up.
   std::optional<std::string> Read(std::string_view name) const;
   // A crash at any moment leaves either the old content or the new.
   void Replace(std::string_view name, std::string_view content);
-  void Rename(std::string_view from, std::string_view to);
+  // Removes the temporary files of replacements that were cut short, but none that a running
+  // game is still writing.
+  void RemoveLeftovers(std::string_view name) const;
+  // Replaces nothing: if `to` is taken, the name is `to` followed by ".2", ".3" and so on. Gives
+  // the name that it took.
+  std::string RenameToFreeName(std::string_view from, std::string_view to);
 
  private:
   std::filesystem::path PathOf(std::string_view name) const;

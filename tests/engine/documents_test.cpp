@@ -1,7 +1,12 @@
+#include <fmt/format.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "engine_fixture.h"
@@ -27,14 +32,34 @@ class FullDisk {
   void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
 
+namespace fs = std::filesystem;
+
+using testing::UnorderedElementsAreArray;
+
+// The number of a process that has ended.
+pid_t EndedProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
 using Files = EngineTest;
+
+std::vector<std::string> NamesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  return names;
+}
 
 TEST_F(Files, AreWrittenReadAndRenamedInAFolderMadeOnDemand) {
   Documents documents(folder.Path() / "not" / "yet");
   EXPECT_EQ(documents.Read("save"), std::nullopt);
   const std::string content = std::string(20'000, '\0') + "end";
   documents.Replace("save", content);
-  documents.Rename("save", "kept");
+  EXPECT_EQ(documents.RenameToFreeName("save", "kept"), "kept");
   documents.Replace("save", "");
   EXPECT_EQ(documents.Read("kept"), content);
   EXPECT_EQ(documents.Read("save"), "");
@@ -50,8 +75,67 @@ TEST_F(Files, AFailedWriteIsReportedAndLeavesTheOldContentAlone) {
 TEST_F(Files, ThatCannotBeReadAreNotTakenForMissing) {
   std::filesystem::create_directory(folder.Path() / "save");
   EXPECT_THROW(engine.documents.Read("save"), FileError);
-  EXPECT_THROW(engine.documents.Rename("absent", "other"), FileError);
+  EXPECT_THROW(engine.documents.RenameToFreeName("absent", "other"), FileError);
   EXPECT_THROW(engine.documents.Replace("../outside", ""), FileError);
+}
+
+TEST_F(Files, AreReadOnlyIfNoLargerThanAGameWrites) {
+  const fs::path file = folder.Path() / "save";
+  std::ofstream{file};
+  fs::resize_file(file, kLargestFile);
+  EXPECT_EQ(engine.documents.Read("save")->size(), kLargestFile);
+
+  fs::resize_file(file, kLargestFile + 1);
+  EXPECT_THROW(engine.documents.Read("save"), FileError);
+}
+
+TEST_F(Files, ThatAreLinksAreReplacedWhereTheyPointAndTheLinksStay) {
+  fs::create_directory(folder.Path() / "real");
+  struct Link {
+    const char* name;
+    fs::path pointsTo;
+    const char* endsAt;
+  };
+  for (const Link& link :
+       {Link{"relative", "real/target", "target"},
+        Link{"absolute", folder.Path() / "real" / "target", "target"},
+        Link{"chained", "relative", "target"}, Link{"dangling", "real/new", "new"}}) {
+    SCOPED_TRACE(link.name);
+    fs::create_symlink(link.pointsTo, folder.Path() / link.name);
+    engine.documents.Replace(link.name, link.name);
+    EXPECT_TRUE(fs::is_symlink(folder.Path() / link.name));
+    EXPECT_EQ(support::ReadFile(folder.Path() / "real" / link.endsAt), link.name);
+    EXPECT_EQ(engine.documents.Read(link.name), link.name);
+  }
+  EXPECT_THAT(NamesIn(folder.Path() / "real"), UnorderedElementsAreArray({"target", "new"}));
+}
+
+TEST_F(Files, LeftBehindByCutShortReplacementsAreRemovedButNoneThatIsBeingWritten) {
+  const auto temporary = [](std::string_view file, pid_t writer) {
+    return fmt::format("{}.{}.tmp", file, writer);
+  };
+  const pid_t ended = EndedProcess();
+  const std::vector<std::string> leftovers = {temporary("save", ended),
+                                              temporary("save", getpid())};
+  const std::vector<std::string> others = {
+      temporary("save", getppid()),  // A game that is still saving.
+      temporary("other", ended),
+      fmt::format("save.0{}.tmp", ended),
+      temporary("save", ended) + ".x",
+      "save.tmp",
+      "save.x.tmp",
+      "save.-1.tmp",
+      "save"};
+
+  const std::vector<std::function<void()>> tidyings = {
+      [this] { engine.documents.Replace("save", "new"); },
+      [this] { engine.documents.RemoveLeftovers("save"); }};
+  for (const auto& tidy : tidyings) {
+    for (const auto& name : leftovers) std::ofstream(folder.Path() / name) << "part";
+    for (const auto& name : others) std::ofstream(folder.Path() / name) << "other";
+    tidy();
+    EXPECT_THAT(NamesIn(folder.Path()), UnorderedElementsAreArray(others));
+  }
 }
 
 }  // namespace

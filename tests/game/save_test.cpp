@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -14,6 +15,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 constexpr char kSaveFile[] = "Orvinal.NerthAPI";
 
@@ -63,6 +65,9 @@ TEST(Progress, AKillInMidSaveLeavesTheOldFileOrTheNew) {
   int count = 0;
   play.nerth.Function.SetInfo("count", count);
 
+  const auto files = [&documents] {
+    return std::ranges::distance(std::filesystem::directory_iterator(documents.Path()));
+  };
   engine::Random random(1);
   for (int kills = 0; kills < 200; ++kills) {
     const int done = SaveUntilKilled(play, count, random.Between(0, 120));
@@ -70,8 +75,12 @@ TEST(Progress, AKillInMidSaveLeavesTheOldFileOrTheNew) {
     count = saved.at("count").get<int>();
     ASSERT_THAT(count, testing::AnyOf(done, done + 1));
     ASSERT_EQ(saved.at("button").at("level2world1"), true);
+    // At most the temporary file of the save that was cut short.
+    ASSERT_LE(files(), 2);
   }
   EXPECT_GE(count, 200);
+  play.nerth.Function.SetInfo("count", count);
+  EXPECT_EQ(files(), 1);
 }
 
 TEST(Progress, ADamagedFileIsKeptAsideAndTheGamePlays) {
@@ -86,7 +95,15 @@ TEST(Progress, ADamagedFileIsKeptAsideAndTheGamePlays) {
     std::ofstream(documents.Path() / kSaveFile, std::ios::binary) << damaged;
     Play play({.documents = documents.Path()});
     EXPECT_THAT(TakeErrors(play), ElementsAre(HasSubstr("Orvinal.NerthAPI.damaged")));
+    const engine::Alert told = {
+        "Orvinal",
+        fmt::format("Your saved progress could not be used, so the game starts afresh. The old "
+                    "file is kept as \"{}\".",
+                    (documents.Path() / "Orvinal.NerthAPI.damaged").string()),
+        "OK"};
+    EXPECT_THAT(play.device.Alerts(), ElementsAre(told));
     WinFirstLevel(play);
+    EXPECT_THAT(play.device.Alerts(), ElementsAre(told));
     EXPECT_TRUE(support::ReadFile(documents.Path() / "Orvinal.NerthAPI.damaged") == damaged);
   }
 }
@@ -112,8 +129,16 @@ TEST(Progress, AFolderThatCannotBeWrittenIsReportedAndTheGamePlays) {
   // Not even root can make a folder inside a device file.
   Play play({.documents = "/dev/null/orvinal"});
   TakeErrors(play);
-  WinFirstLevel(play);
-  EXPECT_THAT(TakeErrors(play), ElementsAre(HasSubstr("could not be saved")));
+  EXPECT_THAT(play.device.Alerts(), IsEmpty());
+  for (int wins = 0; wins < 2; ++wins) {
+    WinFirstLevel(play);
+    EXPECT_THAT(TakeErrors(play), ElementsAre(HasSubstr("could not be saved")));
+  }
+  EXPECT_THAT(play.device.Alerts(),
+              ElementsAre(engine::Alert{"Orvinal",
+                                        "Your progress cannot be saved in \"/dev/null/orvinal\", "
+                                        "so it will be lost when you quit.",
+                                        "OK"}));
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <functional>
 
 #include "test_game.h"
 
@@ -64,24 +68,59 @@ TEST_F(Saving, AFailedSaveIsReportedEvenInARelease) {
   EXPECT_EQ(nerth->Function.GetInfo("score").value(), 1);
 }
 
-TEST_F(Saving, ADamagedFileIsMovedAside) {
+TEST_F(Saving, EveryDamagedFileIsKeptUnderAFreeName) {
   config.isBuild = true;
   const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
-  for (const std::string& text : Strings{"", "[1]", R"({"a": 1)", R"({"a": )" + deep + "}"}) {
-    std::ofstream(file) << text;
+  const Strings texts = {"", "[1]", R"({"a": 1)", R"({"a": )" + deep + "}"};
+  const auto kept = [](std::size_t earlier) {
+    return earlier == 0 ? std::string("Test.NerthAPI.damaged")
+                        : fmt::format("Test.NerthAPI.damaged.{}", earlier + 1);
+  };
+  for (std::size_t earlier = 0; earlier < texts.size(); ++earlier) {
+    std::ofstream(file) << texts[earlier];
+    Start();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(fmt::format("kept as '{}'", kept(earlier)))));
+    nerth->Function.SetInfo("b", 2);
+    EXPECT_EQ(support::ReadFile(file), R"({"b":2})");
+  }
+  for (std::size_t earlier = 0; earlier < texts.size(); ++earlier) {
+    EXPECT_TRUE(support::ReadFile(folder.Path() / kept(earlier)) == texts[earlier]) << earlier;
+  }
+}
+
+TEST_F(Saving, ASaveThatIsNoPlainFileOrIsFarTooLargeIsSetAsideUnread) {
+  struct Unusable {
+    const char* what;
+    std::function<void()> make;
+  };
+  const std::vector<Unusable> saves = {
+      {"folder", [this] { fs::create_directory(file); }},
+      {"pipe", [this] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+      {"endless", [this] { fs::create_symlink("/dev/zero", file); }},
+      {"too large",
+       [this] {
+         std::ofstream(file) << R"({"a":")" << std::string(engine::kLargestFile, ' ') << R"("})";
+       }},
+  };
+  for (const Unusable& save : saves) {
+    SCOPED_TRACE(save.what);
+    save.make();
+    const fs::file_status made = fs::symlink_status(file);
     Start();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Test.NerthAPI.damaged")));
     nerth->Function.SetInfo("b", 2);
     EXPECT_EQ(support::ReadFile(file), R"({"b":2})");
-    EXPECT_TRUE(support::ReadFile(damaged) == text) << text.substr(0, 20);
+    EXPECT_EQ(fs::symlink_status(damaged).type(), made.type());
+    fs::remove(damaged);
+    fs::remove(file);
   }
+}
 
-  fs::remove(damaged);
-  fs::remove(file);
-  fs::create_directory(file);
+TEST_F(Saving, LeftoversOfCutShortSavesGoWhenTheStoreIsRead) {
+  const fs::path leftover = fmt::format("{}.{}.tmp", file.string(), getpid());
+  std::ofstream(leftover) << R"({"b":)";
   Start();
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Test.NerthAPI.damaged")));
-  EXPECT_TRUE(fs::is_directory(damaged));
+  EXPECT_FALSE(fs::exists(leftover));
 }
 
 TEST_F(Saving, UnlocksOfTheWrongTypeUnlockNothing) {

@@ -106,6 +106,8 @@ void Loader::EnterFirstScene() {
       // A game need not have either hook.
     }
   }
+  // Now that the player sees the game, an alert can tell of trouble with the save.
+  state_.settings.TellPlayer([this](const std::string& text) { nerth_.Alert.Show(text); });
 }
 
 }  // namespace nerth

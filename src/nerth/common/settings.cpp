@@ -1,5 +1,7 @@
 #include "nerth/common/settings.h"
 
+#include <utility>
+
 #include "nerth/common/nesting.h"
 
 namespace nerth {
@@ -23,19 +25,29 @@ void SettingsDatabase::Save() {
                                    store.dump(-1, ' ', false, Value::error_handler_t::replace));
   } catch (const engine::FileError& error) {
     core_.engine.console.Error(fmt::format("The game could not be saved: {}", error.what()));
+    if (std::exchange(failedSaveTold_, true)) return;
+    Tell(fmt::format("Your progress cannot be saved in \"{}\", so it will be lost when you quit.",
+                     core_.engine.documents.Folder().string()));
   }
 }
 
 void SettingsDatabase::Load() {
+  const std::string name = fileName_();
   try {
-    const auto text = core_.engine.documents.Read(fileName_());
+    core_.engine.documents.RemoveLeftovers(name);
+    const auto text = core_.engine.documents.Read(name);
     if (!text) return;
     values_ = Decode(*text);
   } catch (const std::runtime_error& error) {
     values_.clear();
-    SetAside(error.what());
+    SetAside(name, error.what());
   }
   live_.clear();
+}
+
+void SettingsDatabase::TellPlayer(std::function<void(const std::string&)> tell) {
+  tellPlayer_ = std::move(tell);
+  for (const std::string& text : std::exchange(untold_, {})) tellPlayer_(text);
 }
 
 void SettingsDatabase::Set(const std::string& key, const Value& value, bool bypass) {
@@ -70,17 +82,31 @@ std::optional<Value> SettingsDatabase::Get(std::string_view key) const {
   return value;
 }
 
-void SettingsDatabase::SetAside(std::string_view reason) {
-  const std::string name = fileName_();
-  std::string outcome = fmt::format("It is kept as '{}.damaged'", name);
+void SettingsDatabase::SetAside(const std::string& name, std::string_view reason) {
+  constexpr std::string_view kStartsAfresh =
+      "Your saved progress could not be used, so the game starts afresh.";
+  engine::Documents& documents = core_.engine.documents;
+  std::string outcome;
+  std::string told(kStartsAfresh);
   try {
-    core_.engine.documents.Rename(name, name + ".damaged");
+    const std::string kept = documents.RenameToFreeName(name, name + ".damaged");
+    outcome = fmt::format("It is kept as '{}'", kept);
+    told += fmt::format(" The old file is kept as \"{}\".", (documents.Folder() / kept).string());
   } catch (const engine::FileError& error) {
     outcome = fmt::format("It could not be moved aside ({})", error.what());
   }
   core_.engine.console.Error(
       fmt::format("The saved game '{}' cannot be used: {}. {}, and the game starts afresh.", name,
                   reason, outcome));
+  Tell(std::move(told));
+}
+
+void SettingsDatabase::Tell(std::string text) {
+  if (tellPlayer_) {
+    tellPlayer_(text);
+  } else {
+    untold_.push_back(std::move(text));
+  }
 }
 
 }  // namespace nerth

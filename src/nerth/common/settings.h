@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "nerth/common/core.h"
 
@@ -17,8 +18,11 @@ class SettingsDatabase {
       : core_(core), fileName_(std::move(fileName)) {}
 
   void Save();
-  // A file that makes no sense is moved aside, so that the next save does not destroy it.
+  // A file that makes no sense is moved aside under a free name, so that no save destroys it.
   void Load();
+  // From now on, trouble with the file is also told to the player, in plain words: trouble that
+  // only standard error has heard of is told at once. A failed save is told once.
+  void TellPlayer(std::function<void(const std::string&)> tell);
 
   // Null removes the key. Only `bypass` may write the reserved keys.
   void Set(const std::string& key, const Value& value, bool bypass);
@@ -31,10 +35,14 @@ class SettingsDatabase {
   std::optional<Value> Get(std::string_view key) const;
 
  private:
-  void SetAside(std::string_view reason);
+  void SetAside(const std::string& name, std::string_view reason);
+  void Tell(std::string text);
 
   Core& core_;
   std::function<std::string()> fileName_;
+  std::function<void(const std::string&)> tellPlayer_;
+  std::vector<std::string> untold_;
+  bool failedSaveTold_ = false;
   Fields values_;
   IdMap<const Value*> live_;
 };

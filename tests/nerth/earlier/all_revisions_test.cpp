@@ -214,12 +214,15 @@ TYPED_TEST(EarlierRevision, StartsWithoutItsPopUpModuleItsFirstSceneOrAReadableS
   this->config.ads = {{this->kPopUpType, "k"}};
   this->config.modules["home"] = [] { throw std::runtime_error("broken"); };
   std::ofstream(this->folder.Path() / this->kSaveFile) << "{\"button\": ";
+  const auto kept = this->folder.Path() / (std::string(this->kSaveFile) + ".damaged");
+  std::ofstream(kept) << "kept before";
   this->StartUp();
   this->device->RunFrames(2);
   this->device->Tap(kSpot);
 
   EXPECT_THAT(std::exchange(this->device->Recorded().errors, {}),
-              ElementsAre(HasSubstr(".damaged")));
+              ElementsAre(HasSubstr(".damaged.2'")));
+  EXPECT_EQ(support::ReadFile(kept), "kept before");
   const Strings log = this->TakeLog();
   EXPECT_THAT(log, Contains("Default Scene failed to load.."));
   EXPECT_THAT(log, Contains(HasSubstr("Advertisement module")));
