@@ -18,7 +18,9 @@ int Play(game::CommandLine& options) {
     options.dataDir = scratch.emplace().Path();
   }
 
-  engine::Window window(options.ForEngine(std::random_device{}()), {.title = game::kGameName});
+  engine::EngineOptions engineOptions = options.ForEngine(std::random_device{}());
+  engineOptions.standInDocuments = scratch.has_value();
+  engine::Window window(engineOptions, {.title = game::kGameName});
   const game::Game game(window.GetEngine(), options.game);
   return window.Run();
 }

@@ -15,6 +15,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/folder_check.h"
+
 namespace engine {
 namespace {
 
@@ -134,7 +136,20 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
-Documents::Documents(fs::path folder) : folder_(std::move(folder)) {}
+Documents::Documents(fs::path folder, bool standIn)
+    : folder_(std::move(folder)), standIn_(standIn) {}
+
+bool Documents::Keeps() const {
+  if (standIn_ || WhyNotAFolder(folder_)) return false;
+  // The folder may yet be made, in the nearest one that is there.
+  fs::path existing = folder_;
+  std::error_code error;
+  while (!fs::exists(existing, error) && existing.has_relative_path()) {
+    existing = existing.parent_path();
+  }
+  if (existing.empty()) existing = ".";
+  return access(existing.c_str(), W_OK | X_OK) == 0;
+}
 
 std::optional<std::string> Documents::Read(std::string_view name) const {
   const fs::path path = PathOf(name);

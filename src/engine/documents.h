@@ -22,9 +22,13 @@ inline constexpr std::size_t kLargestFile = std::size_t{16} << 20;
 // symbolic link is read and replaced where the link points, and the link stays.
 class Documents {
  public:
-  explicit Documents(std::filesystem::path folder);
+  explicit Documents(std::filesystem::path folder, bool standIn = false);
 
   const std::filesystem::path& Folder() const { return folder_; }
+  // A stand-in folder goes with the run.
+  bool IsStandIn() const { return standIn_; }
+  // Whether files written here outlast the run, as far as can be told without writing one.
+  bool Keeps() const;
 
   // Nothing if there is no such file. Refuses one that is not a regular file, or is larger than
   // kLargestFile, so that no device or pipe can hold the game up.
@@ -42,6 +46,7 @@ class Documents {
   std::filesystem::path PathOf(std::string_view name) const;
 
   std::filesystem::path folder_;
+  bool standIn_;
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@ Engine::Engine(const EngineOptions& options, const Platform& platform)
     : console(platform.console),
       device(platform.device),
       services(platform.services),
-      documents(options.documents),
+      documents(options.documents, options.standInDocuments),
       random(options.seed),
       clock(console),
       display(console, platform.typesetter, options.assets),

@@ -24,6 +24,8 @@ struct EngineOptions {
   bool simulator = false;
   std::filesystem::path assets;
   std::filesystem::path documents;
+  // True when `documents` is a stand-in that goes with the run.
+  bool standInDocuments = false;
   std::uint64_t seed = 1;
 };
 

@@ -23,6 +23,7 @@ Play::Play(const PlayOptions& options)
               .simulator = options.simulator,
               .assets = support::AssetFolder(),
               .documents = options.documents.empty() ? folder_.Path() : options.documents,
+              .standInDocuments = options.standInDocuments,
               .seed = options.seed}),
       game_(device.GetEngine(), options.game) {
   // Start-up lingers for three seconds over anything that fails to load.

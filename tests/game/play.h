@@ -19,6 +19,7 @@ struct PlayOptions {
   std::uint64_t seed = 1;
   GameOptions game;
   std::filesystem::path documents;  // A fresh folder unless given.
+  bool standInDocuments = false;
 };
 
 // The real game on a virtual clock, run to the end of start-up. It fails the test if a callback

@@ -16,6 +16,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 constexpr char kSaveFile[] = "Orvinal.NerthAPI";
 
@@ -129,16 +130,27 @@ TEST(Progress, AFolderThatCannotBeWrittenIsReportedAndTheGamePlays) {
   // Not even root can make a folder inside a device file.
   Play play({.documents = "/dev/null/orvinal"});
   TakeErrors(play);
-  EXPECT_THAT(play.device.Alerts(), IsEmpty());
+  const engine::Alert told = {"Orvinal",
+                              "Your progress cannot be saved in \"/dev/null/orvinal\", so it will "
+                              "be lost when you quit.",
+                              "OK"};
+  EXPECT_THAT(play.device.Alerts(), ElementsAre(told));
   for (int wins = 0; wins < 2; ++wins) {
     WinFirstLevel(play);
     EXPECT_THAT(TakeErrors(play), ElementsAre(HasSubstr("could not be saved")));
   }
+  EXPECT_THAT(play.device.Alerts(), ElementsAre(told));
+}
+
+TEST(Progress, AStandInFolderIsReportedAtStart) {
+  Play play({.standInDocuments = true});
   EXPECT_THAT(play.device.Alerts(),
               ElementsAre(engine::Alert{"Orvinal",
-                                        "Your progress cannot be saved in \"/dev/null/orvinal\", "
-                                        "so it will be lost when you quit.",
+                                        "No folder could be made to save your progress in, so it "
+                                        "will be lost when you quit.",
                                         "OK"}));
+  WinFirstLevel(play);
+  EXPECT_THAT(play.device.Alerts(), SizeIs(1));
 }
 
 }  // namespace

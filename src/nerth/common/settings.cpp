@@ -25,9 +25,7 @@ void SettingsDatabase::Save() {
                                    store.dump(-1, ' ', false, Value::error_handler_t::replace));
   } catch (const engine::FileError& error) {
     core_.engine.console.Error(fmt::format("The game could not be saved: {}", error.what()));
-    if (std::exchange(failedSaveTold_, true)) return;
-    Tell(fmt::format("Your progress cannot be saved in \"{}\", so it will be lost when you quit.",
-                     core_.engine.documents.Folder().string()));
+    TellUnsaved();
   }
 }
 
@@ -36,13 +34,14 @@ void SettingsDatabase::Load() {
   try {
     core_.engine.documents.RemoveLeftovers(name);
     const auto text = core_.engine.documents.Read(name);
-    if (!text) return;
-    values_ = Decode(*text);
+    values_ = text ? Decode(*text) : Fields();
   } catch (const std::runtime_error& error) {
     values_.clear();
     SetAside(name, error.what());
   }
   live_.clear();
+  // Told before the first save fails, which may be long after the player's first win.
+  if (!core_.engine.documents.Keeps()) TellUnsaved();
 }
 
 void SettingsDatabase::TellPlayer(std::function<void(const std::string&)> tell) {
@@ -99,6 +98,17 @@ void SettingsDatabase::SetAside(const std::string& name, std::string_view reason
       fmt::format("The saved game '{}' cannot be used: {}. {}, and the game starts afresh.", name,
                   reason, outcome));
   Tell(std::move(told));
+}
+
+void SettingsDatabase::TellUnsaved() {
+  if (std::exchange(unsavedTold_, true)) return;
+  const engine::Documents& documents = core_.engine.documents;
+  if (documents.IsStandIn()) {
+    Tell("No folder could be made to save your progress in, so it will be lost when you quit.");
+  } else {
+    Tell(fmt::format("Your progress cannot be saved in \"{}\", so it will be lost when you quit.",
+                     documents.Folder().string()));
+  }
 }
 
 void SettingsDatabase::Tell(std::string text) {

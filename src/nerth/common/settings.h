@@ -36,13 +36,14 @@ class SettingsDatabase {
 
  private:
   void SetAside(const std::string& name, std::string_view reason);
+  void TellUnsaved();
   void Tell(std::string text);
 
   Core& core_;
   std::function<std::string()> fileName_;
   std::function<void(const std::string&)> tellPlayer_;
   std::vector<std::string> untold_;
-  bool failedSaveTold_ = false;
+  bool unsavedTold_ = false;
   Fields values_;
   IdMap<const Value*> live_;
 };
