@@ -1,6 +1,5 @@
 #include <set>
 
-#include "nerth/common/switch_cases.h"
 #include "test_game.h"
 
 namespace nerth {
@@ -58,9 +57,9 @@ TEST_F(Utilities, ContainsAndSwitchTakeFalseForNothing) {
   EXPECT_EQ(nerth->Array.Contains({"a", "b"}, "ab"), false);
   EXPECT_EQ(nerth->Array.Contains(false, {1, 2}), std::nullopt);
 
-  Switch<int>(1, {{1, Note("one")}}, Note("default"));
-  Switch<int>(2, {{1, Note("one")}}, Note("default"));
-  Switch<bool>(false, {{false, Note("false")}}, Note("default"));
+  nerth->Switch<int>(1, {{1, Note("one")}}, Note("default"));
+  nerth->Switch<int>(2, {{1, Note("one")}}, Note("default"));
+  nerth->Switch<bool>(false, {{false, Note("false")}}, Note("default"));
   EXPECT_THAT(notes, ElementsAre("one", "default"));
 }
 

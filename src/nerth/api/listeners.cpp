@@ -20,11 +20,12 @@ Listeners::Listeners(NerthAPI& nerth, FrameworkState& state)
   Keep(core_.engine.onApplication.Listen(std::bind_front(&Listeners::onSystem, this)), "System",
        "!");
   ListenToTouchesAndMovement();
-  ListenToLoop();
+  ListenToLoop(state_.delay);
   ListenToFrames("Movimentation", [this] { state_.moves.onMovimentation(); });
   ListenToFrames("Transition", [this] { nerth_.Transition.onTransition(); });
   ListenToFrames("Collision", [this] { state_.contacts.onCollision(state_.bodies); });
-  ListenToFrames("Animation", [this] { state_.animations.onAnimation(state_.time.Delay()); });
+  ListenToFrames("Animation",
+                 [this] { state_.animations.onAnimation(state_.delay.Milliseconds()); });
   ListenToFrames("Timer", [this] { onTimer(); });
   ListenToButtons();
   state_.tilt.Listen(core_.config.Advanced().accelerometer);

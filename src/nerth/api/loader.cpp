@@ -60,11 +60,11 @@ void Loader::MakeTables(const std::string& scene) {
   state_.loading.byScene.try_emplace(scene);
 }
 
-void Loader::Probe(const std::string& scene) { ProbeSilently(scene, SceneEventProbes()); }
+void Loader::Probe(const std::string& scene) { state_.probes.TryAll(scene, SceneEventProbes()); }
 
 void Loader::Synchronize(const std::string& scene) {
   for (const auto& probe : SceneEventProbes()) {
-    if (!core_.dispatcher.Try(scene, probe)) continue;
+    if (!state_.probes.Try(scene, probe)) continue;
     core_.log("{}() Event finded and registered{}..", CallbackName(probe.callback),
               probe.callback == Callback::kLoop ? " on" : "");
   }

@@ -33,7 +33,7 @@ namespace nerth {
 
 // The scene framework. It owns the scenes and everything that they show, which they refer to by id.
 // The engine and the shared table must outlive it. Nothing happens until `Game.Init`.
-class NerthAPI {
+class NerthAPI : public FullSwitchCases {
  public:
   static constexpr engine::ContentSettings content{320, 480, "letterBox", 30};
 

@@ -3,7 +3,7 @@
 namespace nerth {
 
 std::optional<ContactPhase> Contacts::Record(const engine::Contact& contact) {
-  if (!core_.scenes.collide || !core_.dispatcher.Runs(Callback::kCollider)) return std::nullopt;
+  if (!collide_ || !core_.dispatcher.Runs(Callback::kCollider)) return std::nullopt;
   if (contact.first.projectile || contact.second.projectile) return ContactPhase::kFinish;
 
   const Pair pair{contact.first.name, contact.second.name};
@@ -35,13 +35,13 @@ void Contacts::onCollision(Bodies& bodies) {
 }
 
 void Contacts::TurnOff() {
-  core_.scenes.collide = false;
+  collide_ = false;
   touching_.clear();
   pairs_.clear();
 }
 
 void Contacts::TurnOnSoon() {
-  core_.timers.After(1, [this] { core_.scenes.collide = true; });
+  core_.timers.After(1, [this] { collide_ = true; });
 }
 
 bool Contacts::IsColliding(std::string_view id, std::string_view other) const {

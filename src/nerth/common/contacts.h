@@ -34,6 +34,7 @@ class Contacts {
   using Pair = std::pair<std::string, std::string>;
 
   Core& core_;
+  bool collide_ = false;  // From just after the first switch.
   std::set<std::string, std::less<>> touching_;
   std::set<Pair> pairs_;
 };

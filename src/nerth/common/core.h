@@ -64,10 +64,11 @@ struct Core {
   GameConfiguration& config;
   Log& log;
   Placement& placement;
+  const CallbackRecord& callbacks;
 
   Screens screens{};
   Objects objects{};
-  Scenes scenes{log};
+  Scenes scenes{log, callbacks};
   Dispatcher dispatcher{scenes, log};
   engine::Timers timers{engine.clock};
 };

@@ -23,16 +23,4 @@ void Dispatcher::Call(std::string_view scene, std::string_view name, const Invoc
   }
 }
 
-bool Dispatcher::Try(std::string_view scene, const Probe& probe) {
-  SceneRecord* record = scenes_.Find(scene);
-  if (!record) return false;
-  try {
-    probe.invoke(*record->event);
-  } catch (const std::exception&) {
-    return false;
-  }
-  record->eventsRunning.insert(probe.callback);
-  return true;
-}
-
 }  // namespace nerth

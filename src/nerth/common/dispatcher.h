@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "nerth/common/invocation.h"
 #include "nerth/common/log.h"
-#include "nerth/common/probes.h"
 #include "nerth/common/scenes.h"
 
 namespace nerth {
@@ -26,9 +26,6 @@ class Dispatcher {
   // To any scene. `name` is the callback's name in the failure line.
   void Call(std::string_view scene, std::string_view name, const Invocation& invoke,
             std::string_view note = {});
-
-  // Makes the probe, and marks its callback as running if the call returns.
-  bool Try(std::string_view scene, const Probe& probe);
 
   void Mute(std::set<Callback> callbacks) { muted_ = std::move(callbacks); }
 

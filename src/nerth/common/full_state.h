@@ -11,6 +11,7 @@
 #include "nerth/common/lines.h"
 #include "nerth/common/module_state.h"
 #include "nerth/common/moves.h"
+#include "nerth/common/probes.h"
 #include "nerth/common/scene_request.h"
 #include "nerth/common/texts.h"
 
@@ -24,7 +25,7 @@ inline constexpr std::string_view FULLSCREEN = "MOD:FULLSCREEN";
 // fades between them. Each game has a save file of its own.
 struct FullState : ModuleState {
   FullState(engine::Engine& engine, Log& log, Placement& placement, const std::string& label)
-      : ModuleState(engine, log, placement,
+      : ModuleState(engine, log, placement, probes,
                     [this, label] { return config.name.value_or("Generic") + "." + label; }) {}
 
   bool NamesObjectOrLine(std::string_view id) const {
@@ -34,6 +35,8 @@ struct FullState : ModuleState {
     return NamesObjectOrLine(id) || texts.contains(id);
   }
 
+  ProbeRecord probes{core.scenes};
+  FrameDelay delay{core.engine};
   Texts texts;
   Lines lines;
   Bars bars;

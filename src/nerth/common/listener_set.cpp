@@ -16,8 +16,8 @@ void ListenerSet::ListenToTouchesAndMovement() {
   core_.log("Default system 'Movement' is already inserted..");
 }
 
-void ListenerSet::ListenToLoop() {
-  ListenToFrames("Loop", [this] { SendLoop(state_); });
+void ListenerSet::ListenToLoop(const FrameDelay& delay) {
+  ListenToFrames("Loop", [this, &delay] { SendLoop(core_.dispatcher, delay); });
 }
 
 void ListenerSet::ListenToFrames(std::string_view system, Action step) {
@@ -41,9 +41,9 @@ void ListenerSet::Keep(engine::Subscription listener, std::string_view system,
   core_.log("Default system '{}' is already inserted{}", system, ending);
 }
 
-void SendLoop(ModuleState& state) {
-  state.core.dispatcher.Send(Callback::kLoop,
-                             [&state](PhysicsScene& scene) { scene.Loop(state.time.Delay()); });
+void SendLoop(Dispatcher& dispatcher, const FrameDelay& delay) {
+  dispatcher.Send(Callback::kLoop,
+                  [&delay](PhysicsScene& scene) { scene.Loop(delay.Milliseconds()); });
 }
 
 }  // namespace nerth

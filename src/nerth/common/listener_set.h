@@ -17,7 +17,7 @@ class ListenerSet {
   void ListenToTouches();
   void ListenToTouchesAndMovement();
   // Calls `Loop` with the frame's milliseconds.
-  void ListenToLoop();
+  void ListenToLoop(const FrameDelay& delay);
   void ListenToFrames(std::string_view system, Action step);
   void ListenToButtons();
   void ListenToContacts(std::function<void(const engine::Contact&)> onCollider);
@@ -30,6 +30,6 @@ class ListenerSet {
 };
 
 // Calls the current scene's `Loop` with the frame's milliseconds.
-void SendLoop(ModuleState& state);
+void SendLoop(Dispatcher& dispatcher, const FrameDelay& delay);
 
 }  // namespace nerth

@@ -18,10 +18,11 @@ namespace nerth {
 
 // The state that every framework module has. A module derives its own from it.
 struct ModuleState {
-  // The log and the placement are only kept here, so they may be members of the derived state.
+  // The log, the placement and the callback record are only kept here, so they may be members of
+  // the derived state.
   ModuleState(engine::Engine& engine, Log& log, Placement& placement,
-              std::function<std::string()> settingsFile)
-      : core{engine, config, log, placement},
+              const CallbackRecord& callbacks, std::function<std::string()> settingsFile)
+      : core{engine, config, log, placement, callbacks},
         time(engine),
         settings(core, std::move(settingsFile)) {}
 

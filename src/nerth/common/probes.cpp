@@ -27,4 +27,25 @@ Probes MovementSceneProbes() {
   return probes;
 }
 
+bool ProbeRecord::Runs(std::string_view scene, Callback callback) const {
+  const std::set<Callback>* running = Find(running_, scene);
+  return running && running->contains(callback);
+}
+
+bool ProbeRecord::Try(const std::string& scene, const Probe& probe) {
+  SceneRecord* record = scenes_.Find(scene);
+  if (!record) return false;
+  try {
+    probe.invoke(*record->event);
+  } catch (const std::exception&) {
+    return false;
+  }
+  running_[scene].insert(probe.callback);
+  return true;
+}
+
+void ProbeRecord::TryAll(const std::string& scene, const Probes& probes) {
+  for (const auto& probe : probes) Try(scene, probe);
+}
+
 }  // namespace nerth

@@ -41,10 +41,6 @@ void SceneBuilder::LogSynchronized(const std::string& scene) {
   core_.log("Scene '{}' is now synchronized..", scene);
 }
 
-void SceneBuilder::ProbeSilently(const std::string& scene, const Probes& probes) {
-  for (const auto& probe : probes) core_.dispatcher.Try(scene, probe);
-}
-
 void SceneBuilder::ReportFailedModule(const std::string& scene, const std::string& error) {
   core_.log("Failed! Error in scene '{}'..", scene);
   core_.log.Detail(error);

@@ -23,7 +23,6 @@ class SceneBuilder {
   bool Build(const std::string& scene);
 
   void LogSynchronized(const std::string& scene);
-  void ProbeSilently(const std::string& scene, const Probes& probes);
 
   virtual void Probe(const std::string& scene) = 0;
   virtual void BeforeModule() {}

@@ -36,8 +36,7 @@ BasicScene& Scenes::EventOf(std::string_view name) {
 }
 
 bool Scenes::Runs(std::string_view name, Callback callback) const {
-  const SceneRecord* record = Find(name);
-  return record && record->eventsRunning.contains(callback);
+  return Find(name) && callbacks_.Runs(name, callback);
 }
 
 bool Scenes::CheckCanLoad(std::string_view operation) const {

@@ -35,14 +35,20 @@ std::string_view CallbackName(Callback callback);
 
 struct SceneRecord {
   std::unique_ptr<BasicScene> event;
-  std::set<Callback> eventsRunning;
   std::set<std::string> varPublicList;
+};
+
+// Which callbacks of its scenes a module calls when their events come.
+class CallbackRecord {
+ public:
+  virtual ~CallbackRecord() = default;
+  virtual bool Runs(std::string_view scene, Callback callback) const = 0;
 };
 
 // Owns the scenes, which live for the whole run, and knows which one is current.
 class Scenes {
  public:
-  explicit Scenes(Log& log) : log_(log) {}
+  Scenes(Log& log, const CallbackRecord& callbacks) : log_(log), callbacks_(callbacks) {}
 
   // Records a scene under the name in `tryLoad`. A refusal logs its reason and gives null.
   SceneRecord* Add(std::unique_ptr<BasicScene> event);
@@ -58,6 +64,7 @@ class Scenes {
     SceneRecord* record = Find(last);
     return record ? static_cast<Scene*>(record->event.get()) : nullptr;
   }
+  // False for a name that has no scene.
   bool Runs(std::string_view name, Callback callback) const;
 
   // The scene that a definition names, or else the current one.
@@ -72,10 +79,10 @@ class Scenes {
   std::string tryLoad;
   std::set<std::string> built;  // The scenes whose `Loading` has been called.
   bool canLoad = false;
-  bool collide = false;
 
  private:
   Log& log_;
+  const CallbackRecord& callbacks_;
   IdMap<SceneRecord> records_;
 };
 

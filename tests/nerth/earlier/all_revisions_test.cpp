@@ -310,6 +310,18 @@ TEST(EarlierRevisions, OfferOnlyTheirOwnOperations) {
   EXPECT_OFFERS(nerth.Object.IsColliding(""), 1, 1, 1, 0);
   EXPECT_OFFERS(nerth.Object.SetFrame("", 1), 0, 1, 1, 1);
   EXPECT_OFFERS(nerth.Object.SetCollider(""), 0, 0, 0, 1);
+  EXPECT_OFFERS(nerth.Switch(std::optional(1), {}), 1, 0, 0, 0);
+}
+
+// The oldest has no probes, no contacts to turn on after a switch, and no frame delay for `Loop`.
+// None of them is kept where every revision would have it.
+TEST(EarlierRevisions, KeepOnlyTheirOwnState) {
+  EXPECT_OFFERS(nerth.State().probes.Runs("", Callback::kLoop), 1, 1, 1, 0);
+  EXPECT_OFFERS(nerth.State().contacts, 1, 1, 1, 0);
+  EXPECT_OFFERS(nerth.State().delay.Milliseconds(), 1, 1, 1, 0);
+  EXPECT_OFFERS(nerth.State().core.scenes.Find("")->eventsRunning, 0, 0, 0, 0);
+  EXPECT_OFFERS(nerth.State().core.scenes.collide, 0, 0, 0, 0);
+  EXPECT_OFFERS(nerth.State().time.Delay(), 0, 0, 0, 0);
 }
 
 }  // namespace

@@ -113,6 +113,18 @@ TEST_F(EarlierCollider, ProbesNothingAndLogsEveryMissingCallback) {
   EXPECT_THAT(SeenAt(kCenter), ElementsAre("point"));
 }
 
+// Two readings come in a frame, and the first of them is the shake.
+TEST_F(EarlierCollider, TellsOfAShakeAndLogsTheMissingTiltAtEveryReading) {
+  home.has = {"Shake", "Loop"};
+  StartUp();
+  TakeLog();
+  device->Shake();
+  device->RunFrames(1);
+  EXPECT_THAT(notes, ElementsAre("Shake", "Loop"));
+  const std::string failure = "Event:Accelerate() failed or not found";
+  EXPECT_THAT(TakeLog(), ElementsAre(failure, testing::_, failure, testing::_));
+}
+
 TEST_F(EarlierCollider, NamesAReleasedSoundButtonEvenInASilentBuild) {
   config.build = true;
   Play([&] {

@@ -18,7 +18,6 @@ class PlainLoader : public StagedLoader {
         listeners_(state),
         state_(state) {}
 
-  void Probe(const std::string& scene) override { ProbeSilently(scene, PhysicsSceneProbes()); }
   // What the module defined before its error is probed all the same.
   void ReportFailedModule(const std::string& scene, const std::string& error) override;
   void RestoreUnlocks() override { state_.locks.Restore(state_.settings.Get(kUnlockedKey)); }

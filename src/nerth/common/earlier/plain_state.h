@@ -41,9 +41,12 @@ class PlainLog : public Log {
 
 // All games share one save file.
 struct PlainState : ModuleState {
-  // The factory and the placement are only kept here, so they may be members of the derived state.
-  PlainState(engine::Engine& engine, PictureFactory& ownFactory, SharingPlacement& ownPlacement)
-      : ModuleState(engine, log, ownPlacement, [] { return fmt::format("{}.crypto", kLabel); }),
+  // The factory, the placement and the callback record are only kept here, so they may be members
+  // of the derived state.
+  PlainState(engine::Engine& engine, PictureFactory& ownFactory, SharingPlacement& ownPlacement,
+             const CallbackRecord& ownCallbacks)
+      : ModuleState(engine, log, ownPlacement, ownCallbacks,
+                    [] { return fmt::format("{}.crypto", kLabel); }),
         log(engine.console, config),
         factory(ownFactory),
         placement(ownPlacement) {}

@@ -15,7 +15,7 @@ void GameGroup::MakeOverlays() {
 }
 
 void GameGroup::onLoop() {
-  SendLoop(state_);
+  SendLoop(core_.dispatcher, state_.delay);
   state_.contacts.onCollision(state_.bodies);
 }
 

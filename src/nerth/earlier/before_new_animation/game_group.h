@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "nerth/common/earlier/timed_loader.h"
 #include "nerth/common/game_queries.h"
 #include "nerth/earlier/before_new_animation/object_group.h"
@@ -13,6 +15,9 @@ class GameGroup : public TimedLoader<ObjectGroup, ObjectDefinition>, public Game
       : TimedLoader(state, rankings, objects), GameQueries(state.core), state_(state) {}
 
  private:
+  void Probe(const std::string& scene) override {
+    state_.probes.TryAll(scene, PhysicsSceneProbes());
+  }
   void Listen() override;
   void MakeOverlays() override;
 

@@ -2,14 +2,6 @@
 
 namespace nerth::earlier::before_new_collider {
 
-// No callback is tried: all are taken to be there.
-void GameGroup::Probe(const std::string& scene) {
-  using enum Callback;
-  if (SceneRecord* record = core_.scenes.Find(scene)) {
-    record->eventsRunning = {kLoop, kAccelerate, kShake, kCollider, kTouch, kButton};
-  }
-}
-
 // From this step of start-up on, the first scene counts as up.
 void GameGroup::RestoreUnlocks() {
   TimedLoader::RestoreUnlocks();

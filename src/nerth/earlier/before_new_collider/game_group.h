@@ -15,7 +15,8 @@ class GameGroup : public TimedLoader<ObjectGroup, ObjectDefinition>, public Game
       : TimedLoader(state, rankings, objects), GameQueries(state.core), collider_(state.collider) {}
 
  private:
-  void Probe(const std::string& scene) override;
+  // Nothing is probed.
+  void Probe(const std::string& /*scene*/) override {}
   void RestoreUnlocks() override;
   void Listen() override;
 

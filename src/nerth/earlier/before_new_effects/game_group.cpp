@@ -11,13 +11,13 @@ void GameGroup::MakeEffectObject(EffectCopyPlan copy) {
 
 void GameGroup::Listen() {
   listeners_.ListenToTouches();
-  listeners_.ListenToLoop();
+  listeners_.ListenToLoop(state_.delay);
   listeners_.ListenToFrames("Collision", [this] {
     state_.contacts.onCollision(state_.bodies);
     state_.hitBoxes.FollowBodies();
   });
   listeners_.ListenToFrames("Animation",
-                            [this] { state_.animations.onAnimation(state_.time.Delay()); });
+                            [this] { state_.animations.onAnimation(state_.delay.Milliseconds()); });
   ListenToTimerButtonsAndTilt();
   listeners_.ListenToContacts(std::bind_front(TellAtOnce, std::ref(state_.contacts)));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "nerth/common/earlier/plain_loader.h"
@@ -19,6 +20,9 @@ class GameGroup : public PlainLoader, public PresetGameQueries {
         objects_(objects) {}
 
  private:
+  void Probe(const std::string& scene) override {
+    state_.probes.TryAll(scene, PhysicsSceneProbes());
+  }
   void MakeEffectObject(EffectCopyPlan copy) override;
   void Listen() override;
   void MakeOverlays() override;

@@ -15,11 +15,11 @@ void GameGroup::MakeEffectObject(EffectCopyPlan copy) {
 
 void GameGroup::Listen() {
   listeners_.ListenToTouchesAndMovement();
-  listeners_.ListenToLoop();
+  listeners_.ListenToLoop(state_.delay);
   listeners_.ListenToFrames("Movimentation", [this] { state_.moves.onMovimentation(); });
   listeners_.ListenToFrames("Collision", [this] { state_.contacts.onCollision(state_.bodies); });
   listeners_.ListenToFrames("Animation",
-                            [this] { state_.animations.onAnimation(state_.time.Delay()); });
+                            [this] { state_.animations.onAnimation(state_.delay.Milliseconds()); });
   listeners_.ListenToFrames("Timer", [this] { onTimer(); });
   listeners_.ListenToButtons();
   state_.tilt.Listen(kAccelerometerRate);

@@ -22,7 +22,9 @@ class GameGroup : public FullLoader, public PresetGameQueries {
 
  private:
   void CompleteConfiguration() override { earlier::CompleteConfiguration(core_); }
-  void Probe(const std::string& scene) override { ProbeSilently(scene, MovementSceneProbes()); }
+  void Probe(const std::string& scene) override {
+    state_.probes.TryAll(scene, MovementSceneProbes());
+  }
   void MakeEffectObject(EffectCopyPlan copy) override;
   void Listen() override;
   void SetUpAdverts() override;

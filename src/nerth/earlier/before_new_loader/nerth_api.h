@@ -21,7 +21,7 @@ namespace nerth::earlier::before_new_loader {
 // The framework as it was before scenes loaded their own pictures: all are made at start-up and
 // stay. It has no prefabs, pause, fades or waits, and `Collider` is called inside the contact
 // event. The engine must outlive it, and nothing happens until `Game.Init`.
-class NerthAPI {
+class NerthAPI : public FullSwitchCases {
  public:
   explicit NerthAPI(engine::Engine& engine) : state_(engine) { AnnounceModule(state_.core, "\n"); }
   NerthAPI(const NerthAPI&) = delete;
