@@ -15,6 +15,8 @@ constexpr double kWeakestPull = 0.05;
 constexpr double kSpinGain = 0.25;
 constexpr double kShrinkFactor = 0.98;
 constexpr double kSmallestScale = 0.07;
+// What the effect is told of its pace, which it does not heed.
+constexpr double kExplosionPace = 100;
 
 double PullOnAxis(double ship, double hole, double factor) {
   const double step = 1 + factor * std::abs(ship - hole);
@@ -56,7 +58,7 @@ Point BlackHolePull(Point ship, Point hole, double factor) {
 
 void Explode(nerth::NerthAPI& nerth, std::string_view id) {
   nerth.Sound.Play({.sound = "shipExplosion"});
-  nerth.Effect.Create("explosion", nerth.Position.Get(id).value());
+  nerth.Effect.Create("explosion", nerth.Position.Get(id).value(), kExplosionPace);
 }
 
 bool Swallow::Step() {

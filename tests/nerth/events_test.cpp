@@ -132,6 +132,22 @@ TEST_F(Events, TheSimulatorsKnobTiltsAndEasesBack) {
   EXPECT_THAT(SeenAt({-100, -100}), ElementsAre("point"));
 }
 
+TEST_F(Events, OnlyATouchInASceneThatSteersByTheKnobLetsItGo) {
+  options.simulator = true;
+  home.Accelerate = Note("Accelerate");
+  Start();
+  device->SendTouch(kBegan, kCenter);
+  nerth->Scene.Load("away");
+  device->SendTouch(kEnded, kCenter);
+  nerth->Scene.Load("home");
+  device->RunFrames(2);
+  EXPECT_THAT(notes, ElementsAre("Accelerate 1,1", "Accelerate 1,1"));
+  EXPECT_THAT(SeenAt({-100, -100}), ElementsAre("point"));
+  device->SendTouch(kEnded, kSpot);
+  device->RunFrames(1);
+  EXPECT_THAT(SeenAt({114, 106}), ElementsAre("point"));
+}
+
 TEST_F(Events, KeysComeOnAndroidDevicesAndMemoryWarningsOnIosDevices) {
   using enum engine::DeviceProfile;
   home.KeyPress = Note("KeyPress");

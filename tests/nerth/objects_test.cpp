@@ -109,6 +109,9 @@ TEST_F(ObjectsTest, PrefabCopiesAreCountedForEachVisitAndLeaveNothingBehind) {
       EXPECT_EQ(nerth->Prefab.Spawn("coin", kSpot), id);
     }
     EXPECT_EQ(nerth->Prefab.Get("coin#P3"), "coin");
+    for (const char* notACopy : {"coin", "nothing"}) {
+      EXPECT_EQ(nerth->Prefab.Get(notACopy), std::nullopt) << notACopy;
+    }
     nerth->Object.Remove("coin#P2");
     EXPECT_THAT(SeenAt(kSpot), ElementsAre("point", "point"));
     nerth->Scene.Load("away");

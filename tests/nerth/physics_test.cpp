@@ -4,6 +4,7 @@ namespace nerth {
 namespace {
 
 using testing::EndsWith;
+using testing::IsSupersetOf;
 
 class Bodied : public TestGame {
  protected:
@@ -89,6 +90,36 @@ TEST_F(Bodied, AnObjectWithoutAPositionGetsItsBodyWhenFirstPlaced) {
   });
   EXPECT_THAT(device->GetEngine().physics.Outlines(), IsEmpty());
   nerth->Position.Set("mine", kSpot);
+  EXPECT_EQ(device->GetEngine().physics.Outlines().size(), 1u);
+}
+
+TEST_F(Bodied, AShapeThatTheWorldRefusesCostsOnlyItsOwnBody) {
+  const std::vector<Point> refused[] = {
+      {{0, 0}, {10, 10}},
+      {{0, 0}, {10, 10}, {20, 20}},
+      {{0, 0}, {4, 0}, {8, 0}, {12, 0}, {12, 4}, {12, 8}, {8, 8}, {4, 8}, {0, 8}},
+  };
+  home.Loading = [&] {
+    for (std::size_t i = 0; i < std::size(refused); ++i) {
+      nerth->Object.New({.id = fmt::format("bad{}", i),
+                         .image = "point",
+                         .position = kSpot,
+                         .physics = PhysicsDefinition{.shape = refused[i]}});
+    }
+    nerth->Object.New({.id = "good",
+                       .image = "point",
+                       .position = kOtherSpot,
+                       .physics = PhysicsDefinition{.gravity = false}});
+  };
+  Launch();
+  FinishStartUp();
+  EXPECT_THAT(TakeLog(), IsSupersetOf({"Object:SetPhysics() Can't make a body for 'bad0'..",
+                                       "Object:SetPhysics() Can't make a body for 'bad2'.."}));
+  for (const std::string id : {"bad0", "bad1", "bad2"}) {
+    EXPECT_FALSE(nerth->State().core.objects.at(id).physics) << id;
+  }
+  EXPECT_THAT(SeenAt(kSpot), ElementsAre("point", "point", "point"));
+  EXPECT_TRUE(nerth->State().core.objects.at("good").physics);
   EXPECT_EQ(device->GetEngine().physics.Outlines().size(), 1u);
 }
 

@@ -1,3 +1,6 @@
+#include <regex>
+
+#include "nerth/common/strings.h"
 #include "test_game.h"
 
 namespace nerth {
@@ -104,6 +107,46 @@ TEST_F(StartUp, ShowsASplashAndAGrowingBarAndThenRemovesThem) {
   }
 }
 
+TEST_F(StartUp, MakesTheEffectPicturesInTheirStageSoThatTheLoadLineCountsThem) {
+  // Also a configured image, so that the effect's is its second line.
+  const std::string effectFile = "Library/LoadManager/slider.png";
+  const auto loadLine = [this] {
+    const Strings log = TakeLog();
+    const auto line = std::ranges::find_if(
+        log, [](const std::string& text) { return text.starts_with("Game loaded in "); });
+    return line == log.end() ? "" : *line;
+  };
+  const auto kilobytes = [](const std::string& line) {
+    std::smatch number;
+    std::regex_search(line, number, std::regex("using ([0-9]+) kbytes"));
+    return std::stoi(number[1]);
+  };
+  // Enough images that start-up outlasts a frame, and the frame clock stands at a fraction.
+  for (int image = 0; image < 40; ++image) {
+    config.images.push_back({fmt::format("extra{}", image), "Library/Color/black.png", Size{1, 1}});
+  }
+  Launch();
+  FinishStartUp();
+  const int without = kilobytes(loadLine());
+
+  config.effects = {{"boom", Size{9, 9}, 1, {effectFile}}};
+  Launch();
+  ASSERT_TRUE(device->RunUntil(
+      [&] {
+        return std::ranges::count(
+                   device->Recorded().lines,
+                   fmt::format("NerthAPI: Image file '{}' load sucessfull..", effectFile)) == 2;
+      },
+      20'000));
+  EXPECT_THAT(SeenAt(kHidePos), ElementsAre("slider"));
+  FinishStartUp();
+  const std::string line = loadLine();
+  EXPECT_EQ(kilobytes(line), without + 70);
+  const double total = nerth->State().time.Total();
+  ASSERT_NE(total, std::round(total));
+  EXPECT_THAT(line, testing::StartsWith(fmt::format("Game loaded in {}ms..", NumberText(total))));
+}
+
 TEST_F(StartUp, GoesOnWithoutScenesThatFail) {
   config.scenes = {"broken", "half", "away", "away"};
   config.modules["broken"] = [] { throw std::runtime_error("no luck"); };
@@ -124,6 +167,39 @@ TEST_F(StartUp, GoesOnWithoutScenesThatFail) {
   EXPECT_FALSE(nerth->Scene.Load("half"));
   EXPECT_THAT(TakeLog(), ElementsAre("Scene 'broken' not found!", "Scene 'half' not found!"));
   EXPECT_TRUE(nerth->Scene.Load("away"));
+}
+
+TEST_F(StartUp, WhatIsThrownNeedNotBeAnExceptionToCountAsAFailure) {
+  struct Oddity {};
+  bool playing = false;
+  const auto odd = [](auto...) { throw Oddity{}; };
+  const auto oddInPlay = [&playing](auto...) {
+    if (playing) throw Oddity{};
+  };
+  config.scenes = {"odd", "away"};
+  config.modules["odd"] = odd;
+  away.Loading = odd;
+  away.Loop = odd;
+  home.Loop = oddInPlay;
+  home.Touch = oddInPlay;
+  global.Start = odd;
+  Launch();
+  FinishStartUp();
+  const std::string error = "         a failure of an unknown kind";
+  const Strings log = TakeLog();
+  EXPECT_THAT(log, IsSupersetOf(Strings{"Failed! Error in scene 'odd'..", error,
+                                        "Event:Loading() failed or not found..", error}));
+  EXPECT_THAT(log, Not(Contains("Loop() Event finded and registered on..")));
+
+  playing = true;
+  device->Tap(kSpot);
+  device->RunFrames(1);
+  EXPECT_THAT(TakeLog(), ElementsAre("Event:Touch() failed or not found: x100 y100", error,
+                                     "Event:Loop() failed or not found", error));
+  nerth->Scene.Load("away");
+  TakeLog();
+  device->RunFrames(2);
+  EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
 TEST_F(StartUp, FillsInAnEmptyConfigurationAndRunsWithoutAScene) {

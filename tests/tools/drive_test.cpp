@@ -13,6 +13,7 @@ namespace {
 
 using nlohmann::json;
 using testing::HasSubstr;
+using testing::Not;
 using testing::UnorderedElementsAre;
 
 std::vector<std::string> KeysOf(const json& object) {
@@ -80,6 +81,15 @@ TEST_F(Drive, AStateHasTheAgreedShape) {
   EXPECT_FALSE(fight["items"].contains("gameName"));
   EXPECT_EQ(fight["sounds"], R"([{"file": "sound-challenge.mp3", "volume": 0.75}])"_json);
   EXPECT_THAT(KeysOf(states[2]["bullets"][0]), UnorderedElementsAre("name", "x", "y"));
+}
+
+TEST_F(Drive, EndsWithAReasonWhenTheGameDoesNotFinishStartingUp) {
+  // Each scene that cannot be loaded holds start-up for 3 s; 41 of them outlast the 120 s allowed.
+  std::string arguments;
+  for (int scene = 1; scene <= 41; ++scene) arguments += fmt::format(" --with nosuch{}", scene);
+  EXPECT_EQ(Run("state\n", arguments), 1);
+  EXPECT_EQ(Read("errors"), "orvinal-drive: the game did not finish starting up\n");
+  EXPECT_THAT(Read("output"), Not(HasSubstr("\"scene\"")));
 }
 
 TEST_F(Drive, TouchesReachTheGameAndAnAlertIsToldOnce) {

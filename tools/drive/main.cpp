@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kBadScriptStatus = 2;
+constexpr int kNoStartStatus = 1;
 
 struct DriveOptions : game::CommandLine {
   std::uint64_t seed = 1;
@@ -27,7 +28,12 @@ int Drive(engine::Runner& runner, const DriveOptions& options,
   if (!options.script.empty() && !file) throw std::runtime_error("cannot read " + options.script);
 
   game::Game game(runner.GetEngine(), options.game);
-  runner.RunUntil([&game] { return game.HasStarted(); }, kLongestStartUp);
+  if (!runner.RunUntil([&game] { return game.HasStarted(); }, kLongestStartUp)) {
+    // A game that ended has said why.
+    if (const auto status = runner.ExitStatus()) return *status;
+    std::cerr << "orvinal-drive: the game did not finish starting up\n";
+    return kNoStartStatus;
+  }
   try {
     drive::Script(runner, game).Run(options.script.empty() ? std::cin : file);
   } catch (const drive::BadLine& error) {

@@ -24,6 +24,8 @@ constexpr nerth::Range kScrapeTenths{1, 10};
 constexpr double kBossWreckTime = 300;
 constexpr double kShipWreckTime = 100;
 constexpr double kLingerTime = 500;
+// What the boss's death bursts tell the effect of their pace, which it does not heed.
+constexpr double kBurstPace = 250;
 
 }  // namespace
 
@@ -160,7 +162,9 @@ void BossFight::ExplodeBoss() {
   bars_.ShowBoss(0, fight.bossHealth);
   nerth.Animation.Set(boss_.body, "default");
   nerth.Animation.Set(boss_.weapon, "default");
-  for (const Point burst : boss_.bursts) nerth.Effect.Create("explosion", At(boss_.body) + burst);
+  for (const Point burst : boss_.bursts) {
+    nerth.Effect.Create("explosion", At(boss_.body) + burst, kBurstPace);
+  }
   nerth.Sound.Play({.sound = "bigExplosion"});
   EndAfter(kBossWreckTime, {boss_.body, boss_.weapon}, true);
 }

@@ -102,6 +102,7 @@ void Fuziveis::Touch(Point, std::string_view id) {
   if (var.last == var.sequence.size()) {
     var.win = true;
     var.time = 0;
+    var.online = false;
   }
 }
 

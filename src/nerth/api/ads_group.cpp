@@ -13,7 +13,7 @@ Point BannerPositionOf(const GameConfiguration& config) {
 void IgnoringFailure(const Action& action) {
   try {
     action();
-  } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
+  } catch (...) {  // NOLINT(bugprone-empty-catch)
   }
 }
 

@@ -41,8 +41,8 @@ class EffectGroup {
   explicit EffectGroup(FrameworkState& state) : state_(state) {}
 
   // Plays an idle copy of a configured effect once, in front. With all copies busy, nothing
-  // happens.
-  void Create(std::string_view name, Point position = kHidePos) {
+  // happens. The copy keeps its own pace, whatever a caller gives as the third value.
+  void Create(std::string_view name, Point position = kHidePos, double /*pace*/ = 0) {
     if (ObjectRecord* copy = PlayEffect(state_, name, position)) copy->RaiseFrames();
   }
 

@@ -2,6 +2,7 @@
 
 #include "nerth/api/nerth_api.h"
 #include "nerth/common/environment.h"
+#include "nerth/common/pictures.h"
 
 namespace nerth {
 namespace {
@@ -71,6 +72,10 @@ void Loader::Synchronize(const std::string& scene) {
   LogSynchronized(scene);
 }
 
+void Loader::MakeEffectPicture(const ImageRecord& image) {
+  effectPictures_.push_back(PictureAt(core_, {image.path, image.size}, kHidePos));
+}
+
 void Loader::MakeEffectObject(EffectCopyPlan copy) {
   auto definition = copy.As<ObjectDefinition>();
   definition.isEffect = true;
@@ -102,8 +107,8 @@ void Loader::EnterFirstScene() {
   for (const Action& hook : {state_.global.Initialize, state_.global.Start}) {
     try {
       hook();
-    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
-      // A game need not have either hook.
+    } catch (...) {  // NOLINT(bugprone-empty-catch)
+      // A game need not have either hook, and what a hook throws is no concern of start-up.
     }
   }
   // Now that the player sees the game, an alert can tell of trouble with the save.

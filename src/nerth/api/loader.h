@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "nerth/api/framework_state.h"
 #include "nerth/api/listeners.h"
@@ -19,6 +21,7 @@ class Loader : public FullLoader {
   void MakeTables(const std::string& scene) override;
   void Probe(const std::string& scene) override;
   void Synchronize(const std::string& scene) override;
+  void MakeEffectPicture(const ImageRecord& image) override;
   void MakeEffectObject(EffectCopyPlan copy) override;
   void Listen() override { listeners_.emplace(nerth_, state_); }
   void SetUpAdverts() override;
@@ -30,6 +33,7 @@ class Loader : public FullLoader {
   NerthAPI& nerth_;
   FrameworkState& state_;
   std::optional<Listeners> listeners_;
+  std::vector<std::unique_ptr<engine::Node>> effectPictures_;
 };
 
 }  // namespace nerth

@@ -35,7 +35,8 @@ std::optional<std::string> PrefabGroup::Spawn(std::string_view id, std::optional
 }
 
 std::optional<std::string> PrefabGroup::Get(std::string_view id) const {
-  return state_.core.ReadObject(id, &ObjectRecord::prefabOriginalId);
+  const auto source = state_.core.ReadObject(id, &ObjectRecord::prefabOriginalId);
+  return source && !source->empty() ? source : std::nullopt;
 }
 
 void PrefabGroup::RemoveCopies(std::string_view id) {

@@ -20,7 +20,7 @@ class PrefabGroup {
   // Gives the copy's id.
   std::optional<std::string> Spawn(std::string_view id,
                                    std::optional<Point> position = std::nullopt);
-  // The template's id for a copy, an empty text for any other object, and else nothing.
+  // The template's id for a copy, and nothing for anything else, so that a result means a copy.
   std::optional<std::string> Get(std::string_view id) const;
 
  private:

@@ -1,5 +1,7 @@
 #include "nerth/common/bodies.h"
 
+#include <stdexcept>
+
 namespace nerth {
 namespace {
 
@@ -31,8 +33,16 @@ void Bodies::Attach(ObjectRecord& object, const PhysicsDefinition& definition) {
 }
 
 void Bodies::Attach(ObjectRecord& object, const engine::BodyDefinition& parameters, Size scale) {
-  // First, because the engine throws at an outline that it cannot use.
-  BodyState state{core_.engine.physics.NewBody(parameters), parameters, scale};
+  std::unique_ptr<engine::Body> body;
+  try {
+    body = core_.engine.physics.NewBody(parameters);
+  } catch (const std::invalid_argument& refusal) {
+    // A scene's mistake in one shape costs that object its body, not the rest of the scene.
+    core_.log("Object:SetPhysics() Can't make a body for '{}'..", object.id);
+    core_.log.Detail(refusal.what());
+    return;
+  }
+  BodyState state{std::move(body), parameters, scale};
   if (object.physics) Forget(object.id);
   if (parameters.kind == engine::BodyKind::kDynamic) {
     withGravity_[core_.scenes.current].push_back(object.id);

@@ -14,13 +14,20 @@ void Dispatcher::Call(std::string_view scene, std::string_view name, const Invoc
                       std::string_view note) {
   try {
     invoke(scenes_.EventOf(scene));
+  } catch (const UndefinedCallback& error) {
+    Report(name, note, error.what(), /*remember=*/false);
   } catch (const std::exception& error) {
-    log_("Event:{}() failed or not found{}", name, note);
-    log_.Detail(error.what());
-    if (!dynamic_cast<const UndefinedCallback*>(&error)) {
-      lastFailure_ = fmt::format("{}: {}", name, error.what());
-    }
+    Report(name, note, error.what(), /*remember=*/true);
+  } catch (...) {
+    Report(name, note, kUnknownFailure, /*remember=*/true);
   }
+}
+
+void Dispatcher::Report(std::string_view name, std::string_view note, std::string_view error,
+                        bool remember) {
+  log_("Event:{}() failed or not found{}", name, note);
+  log_.Detail(error);
+  if (remember) lastFailure_ = fmt::format("{}: {}", name, error);
 }
 
 }  // namespace nerth

@@ -10,6 +10,9 @@
 
 namespace nerth {
 
+// Stands for the error text of a failure that is not an exception.
+inline constexpr std::string_view kUnknownFailure = "a failure of an unknown kind";
+
 // Calls scene callbacks under protection: a failure is logged and goes no further. A callback may
 // create, remove and switch anything, so callers hold no reference into a record across a call.
 class Dispatcher {
@@ -33,6 +36,9 @@ class Dispatcher {
   const std::string& LastFailure() const { return lastFailure_; }
 
  private:
+  // `remember` keeps it as the last failure.
+  void Report(std::string_view name, std::string_view note, std::string_view error, bool remember);
+
   Scenes& scenes_;
   Log& log_;
   std::set<Callback> muted_;

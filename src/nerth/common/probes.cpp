@@ -37,7 +37,8 @@ bool ProbeRecord::Try(const std::string& scene, const Probe& probe) {
   if (!record) return false;
   try {
     probe.invoke(*record->event);
-  } catch (const std::exception&) {
+  } catch (...) {
+    // Whatever it throws, a callback that fails its probe is absent.
     return false;
   }
   running_[scene].insert(probe.callback);

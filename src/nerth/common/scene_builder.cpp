@@ -62,6 +62,8 @@ std::optional<std::string> SceneBuilder::LoadModule(const std::string& module,
     return std::nullopt;
   } catch (const std::exception& error) {
     return error.what();
+  } catch (...) {
+    return std::string(kUnknownFailure);
   }
 }
 

@@ -7,6 +7,7 @@ namespace nerth {
 namespace {
 
 constexpr double kEffectFrameTime = 100;
+constexpr int kFailedStartStatus = 1;
 
 std::string EffectImage(const EffectEntry& effect, int copy, std::size_t file) {
   return fmt::format("{}_{}", EffectCopyId(effect.name, copy), file);
@@ -15,6 +16,10 @@ std::string EffectImage(const EffectEntry& effect, int copy, std::size_t file) {
 }  // namespace
 
 void StagedLoader::Init(GameConfiguration configuration) {
+  RunItem([this, &configuration] { StartWith(std::move(configuration)); });
+}
+
+void StagedLoader::StartWith(GameConfiguration configuration) {
   core_.config = std::move(configuration);
   CompleteConfiguration();
 
@@ -104,7 +109,8 @@ void StagedLoader::InitEffectsPerFile(std::size_t file, std::size_t effect, int 
   if (file > entry.files.size()) return InitEffectsPerFile(1, effect, copy - 1);
 
   const Size size = ResolveSize(entry.size, kFullScreenEffect, core_.screens.Full());
-  AddImage(EffectImage(entry, copy, file), {entry.files[file - 1], size});
+  const ImageRecord image{entry.files[file - 1], size};
+  if (AddImage(EffectImage(entry, copy, file), image)) MakeEffectPicture(image);
   Continue(1, kTick, [=, this] { InitEffectsPerFile(file + 1, effect, copy); });
 }
 
@@ -126,12 +132,14 @@ void StagedLoader::AfterEffects() {
 
 void StagedLoader::LogLoadTime(std::string_view unit) {
   const double kilobytes = static_cast<double>(core_.engine.display.TextureBytes()) * 0.001;
-  core_.log("Game loaded in {:.0f}ms.. using {}{} in memory!\n", state_.time.Total(),
+  core_.log("Game loaded in {}ms.. using {}{} in memory!\n", NumberText(state_.time.Total()),
             NumberText(SetDecimalPrecision(kilobytes, 0)), unit);
 }
 
-void StagedLoader::AddImage(const std::string& name, const ImageRecord& image) {
-  if (factory_.AddImage(name, image)) core_.log("Image file '{}' load sucessfull..", image.path);
+bool StagedLoader::AddImage(const std::string& name, const ImageRecord& image) {
+  if (!factory_.AddImage(name, image)) return false;
+  core_.log("Image file '{}' load sucessfull..", image.path);
+  return true;
 }
 
 void StagedLoader::MakeEffectCopy(const EffectEntry& effect, int number) {
@@ -148,7 +156,22 @@ void StagedLoader::MakeEffectCopy(const EffectEntry& effect, int number) {
 
 void StagedLoader::Continue(int units, double delay, Action next) {
   if (progress_) progress_->Advance(units);
-  core_.timers.After(delay, std::move(next));
+  core_.timers.After(delay, [this, next = std::move(next)] { RunItem(next); });
+}
+
+void StagedLoader::RunItem(const Action& item) {
+  try {
+    item();
+  } catch (const std::exception& error) {
+    GiveUp(error.what());
+  } catch (...) {
+    GiveUp(kUnknownFailure);
+  }
+}
+
+void StagedLoader::GiveUp(std::string_view why) {
+  core_.engine.console.Error(fmt::format("The game cannot start: {}", why));
+  core_.engine.Exit(kFailedStartStatus);
 }
 
 }  // namespace nerth

@@ -73,6 +73,8 @@ class StagedLoader : public SceneBuilder {
   virtual void BeforeSounds() {}
   virtual double WaitAfterFailedSound(const SoundEntry&) { return kTick; }
   virtual double WaitAfterFailedScene(const std::string& /*scene*/) { return kTick; }
+  // A picture of one file of an effect copy, kept at the hide position for the whole run.
+  virtual void MakeEffectPicture(const ImageRecord& /*image*/) {}
   virtual void MakeEffectObject(EffectCopyPlan copy) = 0;
   virtual void RestoreUnlocks() = 0;
   virtual void Listen() = 0;
@@ -89,9 +91,14 @@ class StagedLoader : public SceneBuilder {
   void AfterScenes();
   void AfterEffects();
 
-  void AddImage(const std::string& name, const ImageRecord& image);
+  void StartWith(GameConfiguration configuration);
+  bool AddImage(const std::string& name, const ImageRecord& image);
   void MakeEffectCopy(const EffectEntry& effect, int number);
   void Continue(int units, double delay, Action next);
+  // An item that throws leaves no next item to run, so start-up could never finish. The game
+  // says why on standard error and ends.
+  void RunItem(const Action& item);
+  void GiveUp(std::string_view why);
 
   ModuleState& state_;
   ObjectFactory& factory_;

@@ -66,7 +66,8 @@ void Tilt::onAccelerateKnobTouch(const engine::Touch& touch) {
 }
 
 void Tilt::onAccelerateDrag(const engine::Touch& touch) {
-  if (dragging_ && core_.dispatcher.Runs(Callback::kAccelerate)) knob_->position = touch.position;
+  if (!core_.dispatcher.Runs(Callback::kAccelerate)) return;
+  if (dragging_) knob_->position = touch.position;
   if (touch.phase == engine::TouchPhase::kEnded) dragging_ = false;
 }
 

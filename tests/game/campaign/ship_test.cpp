@@ -67,6 +67,14 @@ TEST_F(CourseShip, SavedFlagsSetTheSpeeds) {
   }
 }
 
+TEST_F(CourseShip, TheFirstCourseOfARunCruisesThoughStartUpTriedATap) {
+  Launch();
+  for (int frame = 0; frame < 10; ++frame) {
+    EXPECT_THAT(nerth.Frame.Get(kShip), testing::AnyOf(2, 3)) << "not the cruise at " << frame;
+    Frames(1);
+  }
+}
+
 TEST_F(CourseShip, TurboSteersFasterRunsOutAndWaitsForAFullBar) {
   Launch({kBabyModeKey});
   Frames(10);
