@@ -23,13 +23,28 @@ float ToAngle(double degrees) { return static_cast<float>(Radians(degrees)); }
 
 float Extent(double pixels) { return ToMetres(std::max(kSmallestExtent, std::abs(pixels))); }
 
-double Area(const std::vector<Vec2>& outline) {
-  double twice = 0;
-  for (std::size_t i = 0; i < outline.size(); ++i) {
-    const Vec2 next = outline[(i + 1) % outline.size()];
-    twice += outline[i].x * next.y - next.x * outline[i].y;
+// In square metres, of corners in their order.
+float Area(const std::vector<b2Vec2>& corners) {
+  float twice = 0;
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    twice += b2Cross(corners[i], corners[(i + 1) % corners.size()]);
   }
   return std::abs(twice) / 2;
+}
+
+// Box2D merges corners as near as this, in metres, and aborts if fewer than three are left.
+constexpr float kWeldDistance = 0.5F * b2_linearSlop;
+
+std::vector<b2Vec2> WeldedCorners(const std::vector<Vec2>& outline) {
+  std::vector<b2Vec2> corners;
+  for (const Vec2 corner : outline) {
+    const b2Vec2 at = ToMetres(corner);
+    const auto near = [at](b2Vec2 kept) {
+      return b2DistanceSquared(at, kept) < kWeldDistance * kWeldDistance;
+    };
+    if (std::ranges::none_of(corners, near)) corners.push_back(at);
+  }
+  return corners;
 }
 
 std::unique_ptr<b2Shape> MakeShape(const BodyDefinition& definition) {
@@ -43,13 +58,13 @@ std::unique_ptr<b2Shape> MakeShape(const BodyDefinition& definition) {
     polygon->SetAsBox(Extent(definition.size.x / 2), Extent(definition.size.y / 2));
     return polygon;
   }
-  if (definition.outline.size() > b2_maxPolygonVertices || Area(definition.outline) < 1) {
+  constexpr auto kSmallestArea = static_cast<float>(1 / (kPixelsPerMetre * kPixelsPerMetre));
+  const std::vector<b2Vec2> corners = WeldedCorners(definition.outline);
+  if (definition.outline.size() > b2_maxPolygonVertices || corners.size() < 3 ||
+      Area(corners) < kSmallestArea) {
     throw std::invalid_argument("the outline of '" + definition.name +
                                 "' needs three to eight corners round some area");
   }
-  std::vector<b2Vec2> corners;
-  corners.reserve(definition.outline.size());
-  for (const Vec2 corner : definition.outline) corners.push_back(ToMetres(corner));
   polygon->Set(corners.data(), static_cast<int>(corners.size()));
   return polygon;
 }

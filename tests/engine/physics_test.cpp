@@ -101,6 +101,8 @@ TEST_F(World, ShapesWithoutAreaDoNotAbort) {
   const auto point = engine.physics.NewBody({});
   const auto dot = engine.physics.NewBody({.radius = 0});
   EXPECT_THROW(Make({.outline = {{0, 0}, {10, 10}, {20, 20}}}), std::invalid_argument);
+  // Two corners too near to stay apart leave a line, however long.
+  EXPECT_THROW(Make({.outline = {{0, 0}, {1000, 0}, {0, 0.002}}}), std::invalid_argument);
   headless.RunFrames(1);
   EXPECT_EQ(engine.physics.BodyCount(), 2);
 }
