@@ -82,8 +82,12 @@ std::optional<pid_t> WriterOf(std::string_view entry, std::string_view file) {
   const std::string_view digits = entry.substr(head, entry.size() - head - kTemporaryEnd.size());
   pid_t writer = 0;
   std::from_chars(digits.data(), digits.data() + digits.size(), writer);
-  // Only as a writer names it: no sign, no leading zero, nothing after.
-  if (writer <= 0 || fmt::format("{}", writer) != digits) return std::nullopt;
+  // Only as a writer names it: no sign, no leading zero, nothing after, and no more than the
+  // system's largest process number.
+  constexpr pid_t kLargestPid = 1 << 22;
+  if (writer <= 0 || writer > kLargestPid || fmt::format("{}", writer) != digits) {
+    return std::nullopt;
+  }
   return writer;
 }
 
@@ -117,8 +121,8 @@ std::error_code WriteToDisk(const fs::path& path, std::string_view content) {
 
 std::error_code RenameWithoutReplacing(const fs::path& from, const fs::path& to) {
   if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
-  if (errno != EINVAL) return LastError();
-  // The file system cannot refuse by itself.
+  if (errno != EINVAL && errno != ENOSYS && errno != EPERM) return LastError();
+  // The file system, or a sandbox, cannot refuse by itself.
   std::error_code error;
   if (fs::exists(fs::symlink_status(to, error)))
     return std::make_error_code(std::errc::file_exists);
@@ -139,11 +143,13 @@ void SyncFolder(const fs::path& folder) {
 Documents::Documents(fs::path folder, bool standIn)
     : folder_(std::move(folder)), standIn_(standIn) {}
 
-bool Documents::Keeps() const {
+bool Documents::Keeps(std::string_view name) const {
   if (standIn_ || WhyNotAFolder(folder_)) return false;
-  // The folder may yet be made, in the nearest one that is there.
-  fs::path existing = folder_;
   std::error_code error;
+  const fs::path file = LinkTarget(PathOf(name), error);
+  if (error) return false;
+  // The folder may yet be made, in the nearest one that is there.
+  fs::path existing = file.parent_path();
   while (!fs::exists(existing, error) && existing.has_relative_path()) {
     existing = existing.parent_path();
   }
@@ -201,15 +207,19 @@ void Documents::RemoveLeftovers(std::string_view name) const {
   if (!error) RemoveLeftoversOf(file);
 }
 
-std::string Documents::RenameToFreeName(std::string_view from, std::string_view to) {
-  const fs::path source = PathOf(from);
+fs::path Documents::SetAside(std::string_view name, std::string_view suffix) {
+  std::error_code error;
+  fs::path source = LinkTarget(PathOf(name), error);
+  // A link to a device or a pipe goes, never what it points at.
+  if (error || !fs::is_regular_file(fs::symlink_status(source, error))) source = PathOf(name);
   for (int number = 1;; ++number) {
-    std::string name = number == 1 ? std::string(to) : fmt::format("{}.{}", to, number);
-    const std::error_code error = RenameWithoutReplacing(source, PathOf(name));
+    const fs::path kept = fmt::format("{}{}{}", source.string(), suffix,
+                                      number == 1 ? "" : fmt::format(".{}", number));
+    error = RenameWithoutReplacing(source, kept);
     if (error == std::errc::file_exists) continue;
-    if (error) throw Failure("rename", source, error);
-    SyncFolder(folder_);
-    return name;
+    if (error) throw Failure("move aside", source, error);
+    SyncFolder(source.parent_path());
+    return kept;
   }
 }
 

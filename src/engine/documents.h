@@ -27,8 +27,8 @@ class Documents {
   const std::filesystem::path& Folder() const { return folder_; }
   // A stand-in folder goes with the run.
   bool IsStandIn() const { return standIn_; }
-  // Whether files written here outlast the run, as far as can be told without writing one.
-  bool Keeps() const;
+  // Whether the file outlasts the run once written, as far as can be told without writing it.
+  bool Keeps(std::string_view name) const;
 
   // Nothing if there is no such file. Refuses one that is not a regular file, or is larger than
   // kLargestFile, so that no device or pipe can hold the game up.
@@ -38,9 +38,10 @@ class Documents {
   // Removes the temporary files of replacements that were cut short, but none that a running
   // game is still writing.
   void RemoveLeftovers(std::string_view name) const;
-  // Replaces nothing: if `to` is taken, the name is `to` followed by ".2", ".3" and so on. Gives
-  // the name that it took.
-  std::string RenameToFreeName(std::string_view from, std::string_view to);
+  // Moves the file out of the way, to its name and `suffix`, or that followed by ".2", ".3" and so
+  // on, whichever is free. A link to a file stays, and the file goes aside beside itself. Gives
+  // the path that it took.
+  std::filesystem::path SetAside(std::string_view name, std::string_view suffix);
 
  private:
   std::filesystem::path PathOf(std::string_view name) const;

@@ -59,9 +59,9 @@ TEST_F(Files, AreWrittenReadAndRenamedInAFolderMadeOnDemand) {
   EXPECT_EQ(documents.Read("save"), std::nullopt);
   const std::string content = std::string(20'000, '\0') + "end";
   documents.Replace("save", content);
-  EXPECT_EQ(documents.RenameToFreeName("save", "kept"), "kept");
+  EXPECT_EQ(documents.SetAside("save", ".kept"), folder.Path() / "not" / "yet" / "save.kept");
   documents.Replace("save", "");
-  EXPECT_EQ(documents.Read("kept"), content);
+  EXPECT_EQ(documents.Read("save.kept"), content);
   EXPECT_EQ(documents.Read("save"), "");
 }
 
@@ -75,7 +75,7 @@ TEST_F(Files, AFailedWriteIsReportedAndLeavesTheOldContentAlone) {
 TEST_F(Files, ThatCannotBeReadAreNotTakenForMissing) {
   std::filesystem::create_directory(folder.Path() / "save");
   EXPECT_THROW(engine.documents.Read("save"), FileError);
-  EXPECT_THROW(engine.documents.RenameToFreeName("absent", "other"), FileError);
+  EXPECT_THROW(engine.documents.SetAside("absent", ".other"), FileError);
   EXPECT_THROW(engine.documents.Replace("../outside", ""), FileError);
 }
 
@@ -125,6 +125,7 @@ TEST_F(Files, LeftBehindByCutShortReplacementsAreRemovedButNoneThatIsBeingWritte
       "save.tmp",
       "save.x.tmp",
       "save.-1.tmp",
+      "save.4194305.tmp",  // No process has so large a number.
       "save"};
 
   const std::vector<std::function<void()>> tidyings = {

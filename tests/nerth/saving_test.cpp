@@ -79,7 +79,8 @@ TEST_F(Saving, EveryDamagedFileIsKeptUnderAFreeName) {
   for (std::size_t earlier = 0; earlier < texts.size(); ++earlier) {
     std::ofstream(file) << texts[earlier];
     Start();
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(fmt::format("kept as '{}'", kept(earlier)))));
+    const fs::path keptAs = folder.Path() / kept(earlier);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(fmt::format("kept as '{}'", keptAs.string()))));
     nerth->Function.SetInfo("b", 2);
     EXPECT_EQ(support::ReadFile(file), R"({"b":2})");
   }
@@ -114,6 +115,29 @@ TEST_F(Saving, ASaveThatIsNoPlainFileOrIsFarTooLargeIsSetAsideUnread) {
     fs::remove(damaged);
     fs::remove(file);
   }
+}
+
+TEST_F(Saving, ADamagedSaveThatIsALinkGoesAsideWhereItLiesAndTheLinkStays) {
+  const fs::path elsewhere = folder.Path() / "elsewhere";
+  fs::create_directory(elsewhere);
+  std::ofstream(elsewhere / "mine") << "{";
+  fs::create_symlink(elsewhere / "mine", file);
+  Start();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr((elsewhere / "mine.damaged").string())));
+  nerth->Function.SetInfo("b", 2);
+  EXPECT_TRUE(fs::is_symlink(file));
+  EXPECT_EQ(support::ReadFile(elsewhere / "mine"), R"({"b":2})");
+  EXPECT_EQ(support::ReadFile(elsewhere / "mine.damaged"), "{");
+}
+
+TEST_F(Saving, ADamagedSaveThatCannotBeMovedAsideIsNeverSavedOver) {
+  // Not even root can rename a file of the kernel's.
+  fs::create_symlink("/proc/version", file);
+  Start();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("so nothing will be saved")));
+  nerth->Function.SetInfo("b", 2);
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+  EXPECT_EQ(fs::read_symlink(file), "/proc/version");
 }
 
 TEST_F(Saving, LeftoversOfCutShortSavesGoWhenTheStoreIsRead) {

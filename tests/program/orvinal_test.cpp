@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "desktop.h"
@@ -106,6 +107,8 @@ TEST(Program, AnswersOrSaysWhatIsWrongWithoutADisplay) {
   const support::TemporaryFolder folder;
   const std::string file = folder.Path() / "progress";
   std::ofstream(file) << "progress";
+  const std::string dangling = folder.Path() / "dangling";
+  std::filesystem::create_symlink(folder.Path() / "gone", dangling);
   const struct {
     std::string arguments;
     bool succeeds;
@@ -118,6 +121,8 @@ TEST(Program, AnswersOrSaysWhatIsWrongWithoutADisplay) {
       {"--data-dir saves", false, "display"},
       {fmt::format("--data-dir '{}'", file), false, "is not a folder"},
       {fmt::format("--data-dir '{}/saves'", file), false, "which is not a folder"},
+      {fmt::format("--data-dir '{}/'", file), false, "/' is not a folder"},
+      {fmt::format("--data-dir '{}'", dangling), false, "is a link that leads nowhere"},
   };
   for (const auto& [arguments, succeeds, says] : cases) {
     Process game(fmt::format("{} {} {} {}", kNoDisplay, kNoMessageBus, kProgram, arguments));

@@ -18,6 +18,7 @@ Fields Decode(const std::string& text) {
 }  // namespace
 
 void SettingsDatabase::Save() {
+  if (frozen_) return;
   Value store = values_;
   for (const auto& [key, value] : live_) store[key] = *value;
   try {
@@ -41,7 +42,7 @@ void SettingsDatabase::Load() {
   }
   live_.clear();
   // Told before the first save fails, which may be long after the player's first win.
-  if (!core_.engine.documents.Keeps()) TellUnsaved();
+  if (!core_.engine.documents.Keeps(name)) TellUnsaved();
 }
 
 void SettingsDatabase::TellPlayer(std::function<void(const std::string&)> tell) {
@@ -84,15 +85,20 @@ std::optional<Value> SettingsDatabase::Get(std::string_view key) const {
 void SettingsDatabase::SetAside(const std::string& name, std::string_view reason) {
   constexpr std::string_view kStartsAfresh =
       "Your saved progress could not be used, so the game starts afresh.";
-  engine::Documents& documents = core_.engine.documents;
   std::string outcome;
   std::string told(kStartsAfresh);
   try {
-    const std::string kept = documents.RenameToFreeName(name, name + ".damaged");
+    const std::string kept = core_.engine.documents.SetAside(name, ".damaged").string();
     outcome = fmt::format("It is kept as '{}'", kept);
-    told += fmt::format(" The old file is kept as \"{}\".", (documents.Folder() / kept).string());
+    told += fmt::format(" The old file is kept as \"{}\".", kept);
   } catch (const engine::FileError& error) {
-    outcome = fmt::format("It could not be moved aside ({})", error.what());
+    // A save would destroy what could not be kept.
+    frozen_ = unsavedTold_ = true;
+    outcome =
+        fmt::format("It could not be moved aside ({}), so nothing will be saved", error.what());
+    told +=
+        " The old file could not be moved aside, so the game leaves it as it is and saves "
+        "nothing until you quit.";
   }
   core_.engine.console.Error(
       fmt::format("The saved game '{}' cannot be used: {}. {}, and the game starts afresh.", name,

@@ -19,6 +19,7 @@ class SettingsDatabase {
 
   void Save();
   // A file that makes no sense is moved aside under a free name, so that no save destroys it.
+  // If it cannot be moved, nothing is saved in this run.
   void Load();
   // From now on, trouble with the file is also told to the player, in plain words: trouble that
   // only standard error has heard of is told at once. A failed save is told once.
@@ -44,6 +45,7 @@ class SettingsDatabase {
   std::function<void(const std::string&)> tellPlayer_;
   std::vector<std::string> untold_;
   bool unsavedTold_ = false;
+  bool frozen_ = false;  // The file could be neither used nor kept, so it is left alone.
   Fields values_;
   IdMap<const Value*> live_;
 };
