@@ -67,7 +67,7 @@ def _cast():
     """The Skull and the Ninja keep to the strips beside the buttons that every screen leaves,
     and the Dog meets the ship below them, left of the completion bar."""
     return (glow(30, 168, 44, PINK.base, 0.45) + placed(skull.skull(), 59, 127, 0, (-0.3, 0.3))
-            + glow(546, 222, 50, CYAN.base, 0.3) + placed(ninja.figure(), 508, 170, 0, 0.38)
+            + glow(542, 222, 50, CYAN.base, 0.3) + placed(ninja.figure(), 503, 170, 0, 0.38)
             + placed(dog.dog(dog.Pose(nod=12, gape=26, rage=1)), 198, 196, 0, 0.56)
             + placed(_flying_ship(), 92, 260, -8, 1.25))
 
