@@ -219,7 +219,9 @@ fs::path Documents::SetAside(std::string_view name, std::string_view suffix) {
     if (error == std::errc::file_exists) continue;
     if (error) throw Failure("move aside", source, error);
     SyncFolder(source.parent_path());
-    return kept;
+    // Without the turns that the links took, for whoever is told where it is.
+    const fs::path folder = fs::canonical(kept.parent_path(), error);
+    return error ? kept : folder / kept.filename();
   }
 }
 
