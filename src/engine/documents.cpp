@@ -124,8 +124,9 @@ std::error_code RenameWithoutReplacing(const fs::path& from, const fs::path& to)
   if (errno != EINVAL && errno != ENOSYS && errno != EPERM) return LastError();
   // The file system, or a sandbox, cannot refuse by itself.
   std::error_code error;
-  if (fs::exists(fs::symlink_status(to, error)))
+  if (fs::exists(fs::symlink_status(to, error))) {
     return std::make_error_code(std::errc::file_exists);
+  }
   fs::rename(from, to, error);
   return error;
 }

@@ -81,7 +81,7 @@ TEST_F(Files, ThatCannotBeReadAreNotTakenForMissing) {
 
 TEST_F(Files, AreReadOnlyIfNoLargerThanAGameWrites) {
   const fs::path file = folder.Path() / "save";
-  std::ofstream{file};
+  std::ofstream(file).close();
   fs::resize_file(file, kLargestFile);
   EXPECT_EQ(engine.documents.Read("save")->size(), kLargestFile);
 
