@@ -1,5 +1,7 @@
 #include "nerth/common/dispatcher.h"
 
+#include "nerth/common/failure.h"
+
 namespace nerth {
 
 void Dispatcher::Send(Callback callback, const Invocation& invoke, std::string_view note) {

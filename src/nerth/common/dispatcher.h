@@ -10,9 +10,6 @@
 
 namespace nerth {
 
-// Stands for the error text of a failure that is not an exception.
-inline constexpr std::string_view kUnknownFailure = "a failure of an unknown kind";
-
 // Calls scene callbacks under protection: a failure is logged and goes no further. A callback may
 // create, remove and switch anything, so callers hold no reference into a record across a call.
 class Dispatcher {

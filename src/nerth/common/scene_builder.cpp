@@ -1,5 +1,7 @@
 #include "nerth/common/scene_builder.h"
 
+#include "nerth/common/failure.h"
+
 namespace nerth {
 namespace {
 
@@ -57,14 +59,7 @@ std::optional<std::string> SceneBuilder::LoadModule(const std::string& module,
   core_.log("Scene '{}' is now starting up..", scene);
   const Action* code = Find(core_.config.modules, module);
   if (!code) return fmt::format("module '{}' not found", module);
-  try {
-    (*code)();
-    return std::nullopt;
-  } catch (const std::exception& error) {
-    return error.what();
-  } catch (...) {
-    return std::string(kUnknownFailure);
-  }
+  return FailureOf(*code);
 }
 
 void SceneBuilder::CreateItems(const std::string& scene) {

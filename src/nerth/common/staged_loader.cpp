@@ -1,5 +1,6 @@
 #include "nerth/common/staged_loader.h"
 
+#include "nerth/common/failure.h"
 #include "nerth/common/pictures.h"
 #include "nerth/common/strings.h"
 
@@ -160,13 +161,7 @@ void StagedLoader::Continue(int units, double delay, Action next) {
 }
 
 void StagedLoader::RunItem(const Action& item) {
-  try {
-    item();
-  } catch (const std::exception& error) {
-    GiveUp(error.what());
-  } catch (...) {
-    GiveUp(kUnknownFailure);
-  }
+  if (const auto why = FailureOf(item)) GiveUp(*why);
 }
 
 void StagedLoader::GiveUp(std::string_view why) {
