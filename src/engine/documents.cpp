@@ -2,14 +2,14 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
-#include <memory>
 #include <system_error>
 #include <utility>
 
@@ -22,11 +22,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
-
 // As many links in a row as the system itself follows.
 constexpr int kMostLinks = 40;
 constexpr std::string_view kTemporaryEnd = ".tmp";
+// What a new file may be, before the umask: as the file that it replaces, or as any new file.
+constexpr mode_t kNewFileMode = 0666;
+constexpr mode_t kPermissionBits = 0777;
 
 class Descriptor {
  public:
@@ -47,11 +48,12 @@ class Descriptor {
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
 FileError Failure(std::string_view verb, const fs::path& path, std::error_code error) {
-  return FileError(fmt::format("cannot {} {}: {}", verb, path.string(), error.message()));
+  return FileError(fmt::format("cannot {} {}: {}", verb, path.string(), error.message()),
+                   PlainWords(error));
 }
 
-FileError Refusal(const fs::path& path, std::string_view reason) {
-  return FileError(fmt::format("cannot read {}: {}", path.string(), reason));
+UnfitFile Refusal(const fs::path& path, std::string reason) {
+  return UnfitFile(fmt::format("cannot read {}: {}", path.string(), reason), reason);
 }
 
 // Where a chain of links ends, so that a file goes on being where its links point.
@@ -103,20 +105,34 @@ void RemoveLeftoversOf(const fs::path& file) {
        entry.increment(error)) {
     const auto writer = WriterOf(entry->path().filename().string(), name);
     std::error_code ignored;
+    const fs::file_type type = entry->symlink_status(ignored).type();
+    // A link of that name is no leftover, but it is in the way all the same.
     if (writer && !IsWriting(*writer) &&
-        entry->symlink_status(ignored).type() == fs::file_type::regular) {
+        (type == fs::file_type::regular || type == fs::file_type::symlink)) {
       fs::remove(entry->path(), ignored);
     }
   }
 }
 
-std::error_code WriteToDisk(const fs::path& path, std::string_view content) {
-  const File file(std::fopen(path.c_str(), "wb"));
-  const bool written =
-      file &&
-      (content.empty() || std::fwrite(content.data(), content.size(), 1, file.get()) == 1) &&
-      std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
-  return written ? std::error_code() : LastError();
+// A new file, never one that is there already, nor where a link points.
+std::error_code WriteToDisk(const fs::path& path, std::string_view content,
+                            std::optional<mode_t> mode) {
+  const Descriptor file(
+      open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode));
+  if (!file.IsOpen() || (mode && fchmod(file.Get(), *mode) != 0)) return LastError();
+  while (!content.empty()) {
+    const ssize_t count = write(file.Get(), content.data(), content.size());
+    if (count < 0 && errno != EINTR) return LastError();
+    if (count > 0) content.remove_prefix(static_cast<std::size_t>(count));
+  }
+  return fsync(file.Get()) == 0 ? std::error_code() : LastError();
+}
+
+// The permissions of the file that a replacement takes the place of, if there is one.
+std::optional<mode_t> ModeOf(const fs::path& path) {
+  struct stat facts {};
+  if (stat(path.c_str(), &facts) != 0 || !S_ISREG(facts.st_mode)) return std::nullopt;
+  return facts.st_mode & kPermissionBits;
 }
 
 std::error_code RenameWithoutReplacing(const fs::path& from, const fs::path& to) {
@@ -141,21 +157,57 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
+std::string PlainWords(std::error_code error) {
+  struct Words {
+    std::errc error;
+    std::string_view words;
+  };
+  static constexpr std::array<Words, 8> kWords{{
+      {std::errc::permission_denied, "permission denied"},
+      {std::errc::operation_not_permitted, "permission denied"},
+      {std::errc::too_many_symbolic_link_levels, "too many links"},
+      {std::errc::filename_too_long, "the name is too long"},
+      {std::errc::no_space_on_device, "the disk is full"},
+      {std::errc::file_too_large, "the disk is full"},
+      {std::errc::read_only_file_system, "the folder is read-only"},
+      {std::errc::io_error, "the disk could not be read or written"},
+  }};
+  for (const Words& words : kWords) {
+    if (error == words.error) return std::string(words.words);
+  }
+  // EDQUOT has no name of its own in <system_error>.
+  if (error.value() == EDQUOT) return "the disk is full";
+  std::string message = error.message();
+  if (!message.empty()) message[0] = static_cast<char>(std::tolower(message[0]));
+  return message;
+}
+
+FileLock& FileLock::operator=(FileLock&& other) noexcept {
+  const FileLock dropped(std::exchange(descriptor_, std::exchange(other.descriptor_, -1)));
+  return *this;
+}
+
+FileLock::~FileLock() {
+  if (descriptor_ >= 0) close(descriptor_);
+}
+
 Documents::Documents(fs::path folder, bool standIn)
     : folder_(std::move(folder)), standIn_(standIn) {}
 
-bool Documents::Keeps(std::string_view name) const {
-  if (standIn_ || WhyNotAFolder(folder_)) return false;
+std::optional<std::string> Documents::WhyNotKept(std::string_view name) const {
+  if (standIn_) return "the folder goes when the game ends";
+  if (auto why = WhyNotAFolder(folder_)) return why;
   std::error_code error;
   const fs::path file = LinkTarget(PathOf(name), error);
-  if (error) return false;
+  if (error) return PlainWords(error);
   // The folder may yet be made, in the nearest one that is there.
   fs::path existing = file.parent_path();
   while (!fs::exists(existing, error) && existing.has_relative_path()) {
     existing = existing.parent_path();
   }
   if (existing.empty()) existing = ".";
-  return access(existing.c_str(), W_OK | X_OK) == 0;
+  if (access(existing.c_str(), W_OK | X_OK) != 0) return PlainWords(LastError());
+  return std::nullopt;
 }
 
 std::optional<std::string> Documents::Read(std::string_view name) const {
@@ -192,7 +244,7 @@ void Documents::Replace(std::string_view name, std::string_view content) {
   if (!error) fs::create_directories(folder_, error);
   if (!error) {
     RemoveLeftoversOf(path);
-    error = WriteToDisk(temporary, content);
+    error = WriteToDisk(temporary, content, ModeOf(path));
   }
   if (!error) fs::rename(temporary, path, error);
   if (error) {
@@ -224,6 +276,19 @@ fs::path Documents::SetAside(std::string_view name, std::string_view suffix) {
     const fs::path folder = fs::canonical(kept.parent_path(), error);
     return error ? kept : folder / kept.filename();
   }
+}
+
+std::optional<FileLock> Documents::Lock(std::string_view name) {
+  std::error_code error;
+  const fs::path folder = LinkTarget(PathOf(name), error).parent_path();
+  if (!error) fs::create_directories(folder_, error);
+  if (error) throw Failure("lock", folder, error);
+  // The folder, not a file in it, so that a run that saves nothing leaves nothing behind.
+  FileLock lock(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (lock.descriptor_ < 0) throw Failure("lock", folder, LastError());
+  if (flock(lock.descriptor_, LOCK_EX | LOCK_NB) == 0) return lock;
+  if (errno == EWOULDBLOCK) return std::nullopt;
+  throw Failure("lock", folder, LastError());
 }
 
 fs::path Documents::PathOf(std::string_view name) const {

@@ -6,17 +6,49 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <utility>
 
 namespace engine {
 
-// Its text names the file and says why.
+// Its text names the file and says why; its reason says why in words for the player.
 class FileError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit FileError(const std::string& what, std::string reason = {})
+      : std::runtime_error(what), reason_(std::move(reason)) {}
+
+  const std::string& Reason() const { return reason_; }
+
+ private:
+  std::string reason_;
 };
+
+// A file that was looked at and is none that the game could have written.
+class UnfitFile : public FileError {
+ public:
+  using FileError::FileError;
+};
+
+// Why a call failed, as a player would put it.
+std::string PlainWords(std::error_code error);
 
 // The game writes nothing near this size, so a larger file is none of its own.
 inline constexpr std::size_t kLargestFile = std::size_t{16} << 20;
+
+// Holds a file to one run of the game until it is dropped or the run ends, however it ends.
+class FileLock {
+ public:
+  explicit FileLock(int descriptor = -1) : descriptor_(descriptor) {}
+  FileLock(FileLock&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+  FileLock& operator=(FileLock&& other) noexcept;
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+  ~FileLock();
+
+ private:
+  friend class Documents;
+  int descriptor_;
+};
 
 // The folder in which the game keeps its files. Every failure is a FileError. A file that is a
 // symbolic link is read and replaced where the link points, and the link stays.
@@ -27,13 +59,15 @@ class Documents {
   const std::filesystem::path& Folder() const { return folder_; }
   // A stand-in folder goes with the run.
   bool IsStandIn() const { return standIn_; }
-  // Whether the file outlasts the run once written, as far as can be told without writing it.
-  bool Keeps(std::string_view name) const;
+  // Why the file would not outlast the run once written, as far as can be told without writing
+  // it, in words for the player. Nothing if it would.
+  std::optional<std::string> WhyNotKept(std::string_view name) const;
 
-  // Nothing if there is no such file. Refuses one that is not a regular file, or is larger than
-  // kLargestFile, so that no device or pipe can hold the game up.
+  // Nothing if there is no such file. An UnfitFile for one that is not a regular file, or is
+  // larger than kLargestFile, so that no device or pipe can hold the game up.
   std::optional<std::string> Read(std::string_view name) const;
-  // A crash at any moment leaves either the old content or the new.
+  // A crash at any moment leaves either the old content or the new. The file keeps its
+  // permissions. No link or file that is in the way of the temporary file is ever written.
   void Replace(std::string_view name, std::string_view content);
   // Removes the temporary files of replacements that were cut short, but none that a running
   // game is still writing.
@@ -42,6 +76,9 @@ class Documents {
   // on, whichever is free. A link to a file stays, and the file goes aside beside itself. Gives
   // the path that it took.
   std::filesystem::path SetAside(std::string_view name, std::string_view suffix);
+  // Takes the folder in which the file lies, wherever its links point, for this run, making it if
+  // need be. Nothing if another run has it. A FileError if no lock can be had at all.
+  std::optional<FileLock> Lock(std::string_view name);
 
  private:
   std::filesystem::path PathOf(std::string_view name) const;

@@ -17,6 +17,12 @@ inline constexpr char kFont[] = "AlphaMaleModern";
 // The saved setting that spares the ship from damage.
 inline constexpr char kBabyModeKey[] = "BabyModeActived";
 
+// Only a saved true turns it on, not any other value that a damaged or foreign save may hold.
+inline bool IsBabyModeOn(nerth::NerthAPI& nerth) {
+  const auto saved = nerth.Function.GetInfo(kBabyModeKey);
+  return saved && saved->is_boolean() && saved->get<bool>();
+}
+
 // Requests for a scene are dropped while this holds, but touches still arrive.
 inline bool IsFading(nerth::NerthAPI& nerth) {
   return nerth.Game.GetInfo("isLoadingSceneTransition").value_or(false) == true;

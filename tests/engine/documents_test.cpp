@@ -1,36 +1,17 @@
 #include <fmt/format.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 
 #include "engine_fixture.h"
+#include "support/full_disk.h"
 
 namespace engine {
 namespace {
-
-// While it lives, no file grows beyond a few bytes.
-class FullDisk {
- public:
-  FullDisk() {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    const rlimit tiny{4, saved_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &tiny);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, handler_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 namespace fs = std::filesystem;
 
@@ -67,14 +48,23 @@ TEST_F(Files, AreWrittenReadAndRenamedInAFolderMadeOnDemand) {
 
 TEST_F(Files, AFailedWriteIsReportedAndLeavesTheOldContentAlone) {
   engine.documents.Replace("save", "old content");
-  EXPECT_THROW((FullDisk(), engine.documents.Replace("save", "new content")), FileError);
+  EXPECT_THROW((support::FullDisk(), engine.documents.Replace("save", "new content")), FileError);
   EXPECT_EQ(engine.documents.Read("save"), "old content");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
 TEST_F(Files, ThatCannotBeReadAreNotTakenForMissing) {
   std::filesystem::create_directory(folder.Path() / "save");
-  EXPECT_THROW(engine.documents.Read("save"), FileError);
+  EXPECT_THROW(engine.documents.Read("save"), UnfitFile);
+  fs::create_symlink("loop", folder.Path() / "loop");
+  try {
+    engine.documents.Read("loop");
+    ADD_FAILURE() << "a link that loops was read";
+  } catch (const UnfitFile&) {
+    ADD_FAILURE() << "a file that could not be read was judged";
+  } catch (const FileError& error) {
+    EXPECT_EQ(error.Reason(), "too many links");
+  }
   EXPECT_THROW(engine.documents.SetAside("absent", ".other"), FileError);
   EXPECT_THROW(engine.documents.Replace("../outside", ""), FileError);
 }
@@ -108,6 +98,58 @@ TEST_F(Files, ThatAreLinksAreReplacedWhereTheyPointAndTheLinksStay) {
     EXPECT_EQ(engine.documents.Read(link.name), link.name);
   }
   EXPECT_THAT(NamesIn(folder.Path() / "real"), UnorderedElementsAreArray({"target", "new"}));
+}
+
+TEST_F(Files, KeepThePermissionsOfTheFileThatTheyReplace) {
+  const fs::path file = folder.Path() / "save";
+  const mode_t mask = umask(0);
+  umask(mask);
+  engine.documents.Replace("save", "new");
+  EXPECT_EQ(static_cast<mode_t>(fs::status(file).permissions()), 0666 & ~mask);
+  for (const auto kept : {fs::perms::owner_read | fs::perms::owner_write,
+                          fs::perms::owner_read | fs::perms::group_read | fs::perms::others_all}) {
+    fs::permissions(file, kept);
+    engine.documents.Replace("save", "again");
+    EXPECT_EQ(fs::status(file).permissions(), kept);
+  }
+}
+
+TEST_F(Files, AreNeverWrittenThroughWhatLiesInTheWayOfTheirTemporaryFile) {
+  const fs::path victim = folder.Path() / "victim";
+  const fs::path temporary = folder.Path() / fmt::format("save.{}.tmp", getpid());
+  std::ofstream(victim) << "victim";
+  fs::create_symlink(victim, temporary);
+  engine.documents.Replace("save", "saved");
+  EXPECT_EQ(support::ReadFile(victim), "victim");
+  EXPECT_EQ(fs::symlink_status(folder.Path() / "save").type(), fs::file_type::regular);
+  EXPECT_EQ(support::ReadFile(folder.Path() / "save"), "saved");
+
+  // What cannot be cleared away is not opened either.
+  fs::create_directory(temporary);
+  EXPECT_THROW(engine.documents.Replace("save", "lost"), FileError);
+  EXPECT_TRUE(fs::is_directory(temporary));
+  EXPECT_EQ(support::ReadFile(folder.Path() / "save"), "saved");
+}
+
+TEST_F(Files, AreHeldByOneRunUntilItEndsHoweverItEnds) {
+  Documents other(folder.Path());
+  std::optional<FileLock> held = engine.documents.Lock("save");
+  ASSERT_TRUE(held);
+  EXPECT_FALSE(other.Lock("save"));
+  held.reset();
+  EXPECT_TRUE(other.Lock("save"));
+
+  const pid_t child = fork();
+  if (child == 0) {
+    // The parent may hold it for a moment while it looks.
+    std::optional<FileLock> lock;
+    while (!(lock = other.Lock("save"))) continue;
+    pause();
+  }
+  while (other.Lock("save")) continue;
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  EXPECT_TRUE(other.Lock("save"));
 }
 
 TEST_F(Files, LeftBehindByCutShortReplacementsAreRemovedButNoneThatIsBeingWritten) {

@@ -15,6 +15,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::SizeIs;
 
 constexpr char kSaveFile[] = "Orvinal.NerthAPI";
@@ -83,6 +84,43 @@ TEST(Progress, AKillInMidSaveLeavesTheOldFileOrTheNew) {
   EXPECT_EQ(files(), 1);
 }
 
+TEST(Progress, ASecondRunOnOneFolderSavesNothingAndSaysSoWhileTheFirstLosesNothing) {
+  const support::TemporaryFolder documents;
+  const auto saved = [&documents] {
+    return nerth::Value::parse(support::ReadFile(documents.Path() / kSaveFile));
+  };
+  auto first = std::make_unique<Play>(PlayOptions{.documents = documents.Path()});
+  WinFirstLevel(*first);
+  const nerth::Value afterFirstWin = saved();
+
+  Play second({.documents = documents.Path()});
+  EXPECT_THAT(TakeErrors(second), ElementsAre(HasSubstr("Another run of the game")));
+  EXPECT_THAT(second.device.Alerts(),
+              ElementsAre(testing::Field(&engine::Alert::message, HasSubstr("already running"))));
+  EXPECT_EQ(second.nerth.Button.IsUnlocked("level2world1"), true);
+  second.Enter("chefaoDog", 2);
+  second.nerth.Scene.Load(ToResult(true));
+  ASSERT_TRUE(second.WaitFor("endgame"));
+  EXPECT_EQ(saved(), afterFirstWin);
+
+  const auto switchBabyMode = [](Play& play) {
+    ASSERT_TRUE(play.nerth.Scene.Load("options"));
+    ASSERT_TRUE(play.WaitFor("options"));
+    play.Tap("switchBaby");
+  };
+  switchBabyMode(*first);
+  EXPECT_EQ(saved()["BabyModeActived"], true);
+  EXPECT_EQ(saved()["button"], afterFirstWin["button"]);
+  first.reset();
+
+  // The first run's end frees the folder.
+  Play third({.documents = documents.Path()});
+  EXPECT_THAT(third.device.Alerts(), IsEmpty());
+  switchBabyMode(third);
+  EXPECT_EQ(saved()["BabyModeActived"], false);
+  EXPECT_EQ(saved()["button"], afterFirstWin["button"]);
+}
+
 TEST(Progress, ADamagedFileIsKeptAsideAndTheGamePlays) {
   std::string noise;
   for (engine::Random random(1); noise.size() < 4096;) noise += char(random.Between(0, 255));
@@ -130,8 +168,9 @@ TEST(Progress, AFolderThatCannotBeWrittenIsReportedAndTheGamePlays) {
   Play play({.documents = "/dev/null/orvinal"});
   TakeErrors(play);
   const engine::Alert told = {"Orvinal",
-                              "Your progress cannot be saved in \"/dev/null/orvinal\", so it will "
-                              "be lost when you quit.",
+                              "Your progress cannot be saved in \"/dev/null/orvinal\": "
+                              "'/dev/null/orvinal' lies under '/dev/null', which is not a folder. "
+                              "Until it can be, it will be lost when you quit.",
                               "OK"};
   EXPECT_THAT(play.device.Alerts(), ElementsAre(told));
   for (int wins = 0; wins < 2; ++wins) {

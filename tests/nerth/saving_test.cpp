@@ -4,12 +4,17 @@
 #include <fstream>
 #include <functional>
 
+#include "support/full_disk.h"
+#include "support/ordinary_user.h"
 #include "test_game.h"
 
 namespace nerth {
 namespace {
 
 namespace fs = std::filesystem;
+
+using testing::AllOf;
+using testing::Field;
 
 class Saving : public TestGame {
  protected:
@@ -68,25 +73,111 @@ TEST_F(Saving, AFailedSaveIsReportedEvenInARelease) {
   EXPECT_EQ(nerth->Function.GetInfo("score").value(), 1);
 }
 
-TEST_F(Saving, EveryDamagedFileIsKeptUnderAFreeName) {
+TEST_F(Saving, EveryDamagedFileIsKeptUnderAFreeNameAndToldWhereItWentWrong) {
   config.isBuild = true;
   const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
-  const Strings texts = {"", "[1]", R"({"a": 1)", R"({"a": )" + deep + "}"};
+  struct Damaged {
+    std::string text;
+    const char* why;
+  };
+  const std::vector<Damaged> saves = {
+      {"", "it is empty"},
+      {"[1]", "it is not a JSON object"},
+      {R"({"a": 1)", "it is not valid JSON at line 1, column 8: syntax error while parsing object"},
+      {R"({"a": 1} x)",
+       "it is not valid JSON at line 1, column 10: syntax error while parsing value"},
+      {R"({"a": )" + deep + "}", "it is nested too deeply"},
+  };
   const auto kept = [](std::size_t earlier) {
     return earlier == 0 ? std::string("Test.NerthAPI.damaged")
                         : fmt::format("Test.NerthAPI.damaged.{}", earlier + 1);
   };
-  for (std::size_t earlier = 0; earlier < texts.size(); ++earlier) {
-    std::ofstream(file) << texts[earlier];
+  for (std::size_t earlier = 0; earlier < saves.size(); ++earlier) {
+    SCOPED_TRACE(saves[earlier].why);
+    std::ofstream(file) << saves[earlier].text;
     Start();
     const fs::path keptAs = folder.Path() / kept(earlier);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(fmt::format("kept as '{}'", keptAs.string()))));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(AllOf(HasSubstr(saves[earlier].why),
+                                  HasSubstr(fmt::format("kept as '{}'", keptAs.string())))));
     nerth->Function.SetInfo("b", 2);
     EXPECT_EQ(support::ReadFile(file), R"({"b":2})");
   }
-  for (std::size_t earlier = 0; earlier < texts.size(); ++earlier) {
-    EXPECT_TRUE(support::ReadFile(folder.Path() / kept(earlier)) == texts[earlier]) << earlier;
+  for (std::size_t earlier = 0; earlier < saves.size(); ++earlier) {
+    EXPECT_TRUE(support::ReadFile(folder.Path() / kept(earlier)) == saves[earlier].text) << earlier;
   }
+}
+
+TEST_F(Saving, ASaveThatCannotBeReadIsLeftAsItIsAndNeverSavedOver) {
+  struct Unreadable {
+    const char* what;
+    std::function<void()> make;
+    const char* why;
+  };
+  const fs::path closed = folder.Path() / "closed";
+  const std::vector<Unreadable> saves = {
+      {"a link that loops", [this] { fs::create_symlink(file.filename(), file); },
+       "too many links"},
+      {"a name too long", [this] { options.documents /= std::string(300, 'n'); },
+       "the name is too long"},
+      {"a save that may not be read",
+       [this] {
+         std::ofstream(file) << R"({"a":1})";
+         fs::permissions(file, fs::perms::none);
+       },
+       "permission denied"},
+      {"a folder that may not be entered",
+       [&] {
+         fs::create_directory(closed);
+         fs::permissions(closed, fs::perms::owner_read);
+         options.documents = closed;
+       },
+       "permission denied"},
+  };
+  for (const Unreadable& save : saves) {
+    SCOPED_TRACE(save.what);
+    support::AsOrdinaryUser(folder.Path(), [&] {
+      save.make();
+      const auto before = fs::symlink_status(file).type();
+      Start();
+      EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be read")));
+      EXPECT_THAT(device->Alerts(),
+                  ElementsAre(Field(&engine::Alert::message,
+                                    AllOf(HasSubstr(std::string(": ") + save.why + "."),
+                                          HasSubstr("saves nothing until you quit")))));
+      nerth->Function.SetInfo("b", 2);
+      EXPECT_THAT(TakeErrors(), IsEmpty());
+      EXPECT_EQ(fs::symlink_status(file).type(), before);
+      EXPECT_FALSE(fs::exists(fs::symlink_status(damaged)));
+    });
+    options.documents = folder.Path();
+    if (fs::exists(closed)) fs::permissions(closed, fs::perms::owner_all);
+    fs::remove_all(closed);
+    fs::remove(file);
+  }
+}
+
+TEST_F(Saving, SavingThatStopsWorkingIsToldEachTime) {
+  Start();
+  const auto save = [this](int value) { nerth->Function.SetInfo("score", value); };
+  const auto told = [this] { return device->Alerts().size(); };
+  save(1);
+  {
+    const support::FullDisk full;
+    save(2);
+    save(3);
+  }
+  ASSERT_EQ(told(), 1u);
+  EXPECT_THAT(device->Alerts()[0].message, HasSubstr("the disk is full"));
+  save(4);
+  EXPECT_EQ(support::ReadFile(file), R"({"score":4})");
+  {
+    const support::FullDisk full;
+    save(5);
+  }
+  EXPECT_EQ(told(), 2u);
+  EXPECT_EQ(support::ReadFile(file), R"({"score":4})");
+  EXPECT_THAT(TakeErrors(), testing::SizeIs(3));
 }
 
 TEST_F(Saving, ASaveThatIsNoPlainFileOrIsFarTooLargeIsSetAsideUnread) {

@@ -74,7 +74,7 @@ void BossFight::Cache() {
 void BossFight::Start() {
   nerth.Sound.Play(ChallengeMusic());
   PlaceScenery(boss_.backdrop, nerth.Game.GetCenterPosition());
-  fight.babyModeActive = nerth.Function.GetInfo(kBabyModeKey).has_value();
+  fight.babyModeActive = IsBabyModeOn(nerth);
   nerth.Gravity.Set(false);
   bars_.ShowExtraLives();
 }

@@ -13,7 +13,7 @@ void CourseRun::Start(CourseKey key) {
   const auto saved = [this](const char* flag) { return nerth_.Function.GetInfo(flag).has_value(); };
   shield_.Start(saved("Shield"));
   turbo_.Start(saved("Turbo"));
-  const bool haveItemBabyMode = saved(kBabyModeKey);
+  const bool haveItemBabyMode = IsBabyModeOn(nerth_);
   const bool haveItemKidsMode = saved("KidsModeActived");
   hull_.Start(haveItemBabyMode);
   helm_.Start(haveItemKidsMode);

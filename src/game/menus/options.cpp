@@ -24,7 +24,7 @@ void Options::Loading() {
 }
 
 void Options::Start() {
-  if (nerth.Function.GetInfo(kBabyModeKey)) nerth.Frame.Set("switchBaby", kOnFrame);
+  if (IsBabyModeOn(nerth)) nerth.Frame.Set("switchBaby", kOnFrame);
 }
 
 void Options::Touch(Point, std::string_view id) {

@@ -9,8 +9,23 @@ namespace {
 
 bool IsReserved(std::string_view key) { return key == "items" || key == kUnlockedKey; }
 
+// Where and why the text stops being JSON, without the library's own heading.
+std::string WhyNotJson(const Value::parse_error& error) {
+  const std::string_view what = error.what();
+  constexpr std::string_view kHeading = "parse error ";
+  const std::size_t at = what.find(kHeading);
+  return fmt::format("it is not valid JSON {}",
+                     at == std::string_view::npos ? what : what.substr(at + kHeading.size()));
+}
+
 Fields Decode(const std::string& text) {
-  const Value store = Value::parse(text, RefuseDeepNesting, /*allow_exceptions=*/false);
+  if (text.empty()) throw std::runtime_error("it is empty");
+  Value store;
+  try {
+    store = Value::parse(text, RefuseDeepNesting);
+  } catch (const Value::parse_error& error) {
+    throw std::runtime_error(WhyNotJson(error));
+  }
   if (!store.is_object()) throw std::runtime_error("it is not a JSON object");
   return store.get<Fields>();
 }
@@ -18,31 +33,39 @@ Fields Decode(const std::string& text) {
 }  // namespace
 
 void SettingsDatabase::Save() {
+  const std::string name = fileName_();
+  Claim(name);
   if (frozen_) return;
   Value store = values_;
   for (const auto& [key, value] : live_) store[key] = *value;
   try {
-    core_.engine.documents.Replace(fileName_(),
+    core_.engine.documents.Replace(name,
                                    store.dump(-1, ' ', false, Value::error_handler_t::replace));
+    failing_ = false;
   } catch (const engine::FileError& error) {
     core_.engine.console.Error(fmt::format("The game could not be saved: {}", error.what()));
-    TellUnsaved();
+    TellUnsaved(error.Reason());
   }
 }
 
 void SettingsDatabase::Load() {
   const std::string name = fileName_();
+  Claim(name);
+  live_.clear();
+  values_.clear();
   try {
     core_.engine.documents.RemoveLeftovers(name);
     const auto text = core_.engine.documents.Read(name);
-    values_ = text ? Decode(*text) : Fields();
+    if (text) values_ = Decode(*text);
+  } catch (const engine::UnfitFile& error) {
+    SetAside(name, error.what());
+  } catch (const engine::FileError& error) {
+    LeaveUnread(name, error);
   } catch (const std::runtime_error& error) {
-    values_.clear();
     SetAside(name, error.what());
   }
-  live_.clear();
   // Told before the first save fails, which may be long after the player's first win.
-  if (!core_.engine.documents.Keeps(name)) TellUnsaved();
+  if (const auto why = core_.engine.documents.WhyNotKept(name); why && !frozen_) TellUnsaved(*why);
 }
 
 void SettingsDatabase::TellPlayer(std::function<void(const std::string&)> tell) {
@@ -82,9 +105,32 @@ std::optional<Value> SettingsDatabase::Get(std::string_view key) const {
   return value;
 }
 
+void SettingsDatabase::Claim(const std::string& name) {
+  if (lock_ || othersFile_) return;
+  try {
+    lock_ = core_.engine.documents.Lock(name);
+  } catch (const engine::FileError&) {
+    // Saving goes on as it can, and tells of its own trouble.
+    return;
+  }
+  if (lock_) return;
+  othersFile_ = frozen_ = true;
+  core_.engine.console.Error(
+      fmt::format("Another run of the game is saving into '{}', so this one saves nothing.", name));
+  Tell(
+      "The game is already running and saving your progress, so nothing that you do in this "
+      "window will be saved.");
+}
+
 void SettingsDatabase::SetAside(const std::string& name, std::string_view reason) {
   constexpr std::string_view kStartsAfresh =
       "Your saved progress could not be used, so the game starts afresh.";
+  if (othersFile_) {
+    // It is the other run's to deal with.
+    core_.engine.console.Error(
+        fmt::format("The saved game '{}' cannot be used: {}.", name, reason));
+    return;
+  }
   std::string outcome;
   std::string told(kStartsAfresh);
   try {
@@ -93,7 +139,7 @@ void SettingsDatabase::SetAside(const std::string& name, std::string_view reason
     told += fmt::format(" The old file is kept as \"{}\".", kept);
   } catch (const engine::FileError& error) {
     // A save would destroy what could not be kept.
-    frozen_ = unsavedTold_ = true;
+    frozen_ = true;
     outcome =
         fmt::format("It could not be moved aside ({}), so nothing will be saved", error.what());
     told +=
@@ -106,14 +152,30 @@ void SettingsDatabase::SetAside(const std::string& name, std::string_view reason
   Tell(std::move(told));
 }
 
-void SettingsDatabase::TellUnsaved() {
-  if (std::exchange(unsavedTold_, true)) return;
+void SettingsDatabase::LeaveUnread(const std::string& name, const engine::FileError& error) {
+  // Whole or not, it is no business of a save to replace it.
+  frozen_ = true;
+  core_.engine.console.Error(
+      fmt::format("The saved game '{}' cannot be read: {}. It is left as it is, and nothing will "
+                  "be saved.",
+                  name, error.what()));
+  if (othersFile_) return;
+  Tell(
+      fmt::format("Your saved progress cannot be read: {}. The game starts afresh, leaves the "
+                  "file \"{}\" as it is and saves nothing until you quit.",
+                  error.Reason(), (core_.engine.documents.Folder() / name).string()));
+}
+
+void SettingsDatabase::TellUnsaved(std::string_view reason) {
+  if (std::exchange(failing_, true)) return;
   const engine::Documents& documents = core_.engine.documents;
   if (documents.IsStandIn()) {
     Tell("No folder could be made to save your progress in, so it will be lost when you quit.");
   } else {
-    Tell(fmt::format("Your progress cannot be saved in \"{}\", so it will be lost when you quit.",
-                     documents.Folder().string()));
+    Tell(
+        fmt::format("Your progress cannot be saved in \"{}\": {}. Until it can be, it will be "
+                    "lost when you quit.",
+                    documents.Folder().string(), reason));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/documents.h"
 #include "nerth/common/core.h"
 
 namespace nerth {
@@ -17,12 +18,13 @@ class SettingsDatabase {
   SettingsDatabase(Core& core, std::function<std::string()> fileName)
       : core_(core), fileName_(std::move(fileName)) {}
 
+  // Nothing is saved while another run has the file, nor after the file could not be read.
   void Save();
   // A file that makes no sense is moved aside under a free name, so that no save destroys it.
-  // If it cannot be moved, nothing is saved in this run.
+  // If it cannot be moved, or cannot be read at all, nothing is saved in this run.
   void Load();
   // From now on, trouble with the file is also told to the player, in plain words: trouble that
-  // only standard error has heard of is told at once. A failed save is told once.
+  // only standard error has heard of is told at once. Saving that stops working is told each time.
   void TellPlayer(std::function<void(const std::string&)> tell);
 
   // Null removes the key. Only `bypass` may write the reserved keys.
@@ -36,16 +38,21 @@ class SettingsDatabase {
   std::optional<Value> Get(std::string_view key) const;
 
  private:
+  // Takes the file for this run, unless another run has it.
+  void Claim(const std::string& name);
   void SetAside(const std::string& name, std::string_view reason);
-  void TellUnsaved();
+  void LeaveUnread(const std::string& name, const engine::FileError& error);
+  void TellUnsaved(std::string_view reason);
   void Tell(std::string text);
 
   Core& core_;
   std::function<std::string()> fileName_;
   std::function<void(const std::string&)> tellPlayer_;
   std::vector<std::string> untold_;
-  bool unsavedTold_ = false;
-  bool frozen_ = false;  // The file could be neither used nor kept, so it is left alone.
+  std::optional<engine::FileLock> lock_;
+  bool othersFile_ = false;  // Another run has the file, and saves into it.
+  bool frozen_ = false;      // The file could be neither used nor kept, so it is left alone.
+  bool failing_ = false;     // Saving does not work, and the player has been told.
   Fields values_;
   IdMap<const Value*> live_;
 };

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "engine/sdl/surfaces.h"
 #include "game/challenges.h"
@@ -201,6 +202,18 @@ TEST(Options, BabyModeTogglesAndOutlastsARestart) {
     EXPECT_NE(play.nerth.Frame.Get("switchBaby"), frameOnEntry);
     EXPECT_THAT(play.device.Alerts(), ElementsAre(engine::Alert{"Orvinal", alert, "OK"}));
     play.Follow("backFromOptions", "mainmenu");
+  }
+}
+
+TEST(Options, OnlyASavedTrueTurnsBabyModeOn) {
+  for (const char* saved : {"true", "false", "0", "1", R"("no")", R"("true")", "[]", "{}"}) {
+    SCOPED_TRACE(saved);
+    const support::TemporaryFolder documents;
+    std::ofstream(documents.Path() / "Orvinal.NerthAPI")
+        << R"({"BabyModeActived":)" << saved << "}";
+    Play play({.documents = documents.Path()});
+    play.Follow("options", "options");
+    EXPECT_EQ(play.nerth.Frame.Get("switchBaby"), std::string_view(saved) == "true" ? 2 : 1);
   }
 }
 

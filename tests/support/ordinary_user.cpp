@@ -1,0 +1,35 @@
+#include "support/ordinary_user.h"
+
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace support {
+
+namespace fs = std::filesystem;
+
+void AsOrdinaryUser(const fs::path& folder, const std::function<void()>& run) {
+  if (geteuid() != 0) return run();
+  const passwd* const nobody = getpwnam("nobody");
+  ASSERT_NE(nobody, nullptr);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    bool given = chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid) == 0;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+      given = given && lchown(entry.path().c_str(), nobody->pw_uid, nobody->pw_gid) == 0;
+    }
+    const bool became = given && setgroups(0, nullptr) == 0 && setgid(nobody->pw_gid) == 0 &&
+                        setuid(nobody->pw_uid) == 0;
+    EXPECT_TRUE(became) << "cannot become nobody";
+    if (became) run();
+    _exit(testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "as nobody";
+}
+
+}  // namespace support

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+namespace support {
+
+// Runs `run` as a user who may not read what is not theirs, even when the tests run as root: then
+// in a child process, as nobody, to whom `folder` is given first. Whatever `run` checks counts.
+void AsOrdinaryUser(const std::filesystem::path& folder, const std::function<void()>& run);
+
+}  // namespace support
