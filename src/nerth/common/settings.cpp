@@ -116,7 +116,8 @@ void SettingsDatabase::Claim(const std::string& name) {
   if (lock_) return;
   othersFile_ = frozen_ = true;
   core_.engine.console.Error(
-      fmt::format("Another run of the game is saving into '{}', so this one saves nothing.", name));
+      fmt::format("Another run of the game is saving into '{}', so this one saves nothing.",
+                  (core_.engine.documents.Folder() / name).string()));
   Tell(
       "The game is already running and saving your progress, so nothing that you do in this "
       "window will be saved.");
