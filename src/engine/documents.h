@@ -35,23 +35,29 @@ std::string PlainWords(std::error_code error);
 // The game writes nothing near this size, so a larger file is none of its own.
 inline constexpr std::size_t kLargestFile = std::size_t{16} << 20;
 
-// Holds a file to one run of the game until it is dropped or the run ends, however it ends.
-class FileLock {
+// An open file, closed when it is dropped.
+class Descriptor {
  public:
-  explicit FileLock(int descriptor = -1) : descriptor_(descriptor) {}
-  FileLock(FileLock&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
-  FileLock& operator=(FileLock&& other) noexcept;
-  FileLock(const FileLock&) = delete;
-  FileLock& operator=(const FileLock&) = delete;
-  ~FileLock();
+  explicit Descriptor(int descriptor = -1) : descriptor_(descriptor) {}
+  Descriptor(Descriptor&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept;
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor();
+
+  bool IsOpen() const { return descriptor_ >= 0; }
+  int Get() const { return descriptor_; }
 
  private:
-  friend class Documents;
   int descriptor_;
 };
 
+// Holds a file to one run of the game until it is dropped or the run ends, however it ends.
+using FileLock = Descriptor;
+
 // The folder in which the game keeps its files. Every failure is a FileError. A file that is a
-// symbolic link is read and replaced where the link points, and the link stays.
+// symbolic link is read and replaced where the link points, and the link stays. A link that
+// belongs to another user, who may have made it to aim the game's writes, is not followed.
 class Documents {
  public:
   explicit Documents(std::filesystem::path folder, bool standIn = false);
@@ -76,8 +82,8 @@ class Documents {
   // on, whichever is free. A link to a file stays, and the file goes aside beside itself. Gives
   // the path that it took.
   std::filesystem::path SetAside(std::string_view name, std::string_view suffix);
-  // Takes the folder in which the file lies, wherever its links point, for this run, making it if
-  // need be. Nothing if another run has it. A FileError if no lock can be had at all.
+  // Takes the file for this run, through a lock file beside it wherever its links point, making
+  // the folder if need be. Nothing if another run has it. A FileError if no lock can be had.
   std::optional<FileLock> Lock(std::string_view name);
 
  private:

@@ -9,12 +9,14 @@
 
 #include "engine_fixture.h"
 #include "support/full_disk.h"
+#include "support/ordinary_user.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
+using support::NamesIn;
 using testing::UnorderedElementsAreArray;
 
 // The number of a process that has ended.
@@ -26,14 +28,6 @@ pid_t EndedProcess() {
 }
 
 using Files = EngineTest;
-
-std::vector<std::string> NamesIn(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  return names;
-}
 
 TEST_F(Files, AreWrittenReadAndRenamedInAFolderMadeOnDemand) {
   Documents documents(folder.Path() / "not" / "yet");
@@ -129,6 +123,37 @@ TEST_F(Files, AreNeverWrittenThroughWhatLiesInTheWayOfTheirTemporaryFile) {
   EXPECT_THROW(engine.documents.Replace("save", "lost"), FileError);
   EXPECT_TRUE(fs::is_directory(temporary));
   EXPECT_EQ(support::ReadFile(folder.Path() / "save"), "saved");
+}
+
+TEST_F(Files, AreNeverWrittenThroughALinkThatCannotBeClearedAway) {
+  if (geteuid() != 0) GTEST_SKIP() << "It takes a link of another user's.";
+  // Anyone may add to this folder, but only owners may take away from it.
+  const support::TemporaryFolder shared;
+  fs::permissions(shared.Path(), fs::perms::all | fs::perms::sticky_bit);
+  const fs::path victim = shared.Path() / "victim";
+  std::ofstream(victim) << "victim";
+  fs::permissions(victim, fs::perms::all);
+
+  int go[2];
+  ASSERT_EQ(pipe(go), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    char byte = 0;
+    const bool ready = read(go[0], &byte, 1) == 1 && support::BecomeNobody(folder.Path());
+    try {
+      Documents(shared.Path()).Replace("save", "saved");
+    } catch (const FileError&) {
+      _exit(ready ? 0 : 1);
+    }
+    _exit(1);
+  }
+  fs::create_symlink(victim, shared.Path() / fmt::format("save.{}.tmp", child));
+  ASSERT_EQ(write(go[1], "!", 1), 1);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(support::ReadFile(victim), "victim");
+  EXPECT_FALSE(fs::exists(shared.Path() / "save"));
 }
 
 TEST_F(Files, AreHeldByOneRunUntilItEndsHoweverItEnds) {

@@ -66,7 +66,8 @@ TEST(Playthrough, EachChallengeCanBeLostAndThenUnlocksNothing) {
     play.Follow("menu", "levels");
     play.Follow("backWorld", "mainmenu");
   }
-  EXPECT_TRUE(std::filesystem::is_empty(documents.Path()));
+  // No save, only the lock that keeps it to this run.
+  EXPECT_THAT(support::NamesIn(documents.Path()), testing::ElementsAre("Orvinal.NerthAPI.lock"));
 }
 
 }  // namespace

@@ -76,12 +76,12 @@ TEST(Progress, AKillInMidSaveLeavesTheOldFileOrTheNew) {
     count = saved.at("count").get<int>();
     ASSERT_THAT(count, testing::AnyOf(done, done + 1));
     ASSERT_EQ(saved.at("button").at("level2world1"), true);
-    // At most the temporary file of the save that was cut short.
-    ASSERT_LE(files(), 2);
+    // The save, its lock, and at most the temporary file of the save that was cut short.
+    ASSERT_LE(files(), 3);
   }
   EXPECT_GE(count, 200);
   play.nerth.Function.SetInfo("count", count);
-  EXPECT_EQ(files(), 1);
+  EXPECT_EQ(files(), 2);
 }
 
 TEST(Progress, ASecondRunOnOneFolderSavesNothingAndSaysSoWhileTheFirstLosesNothing) {
@@ -170,12 +170,13 @@ TEST(Progress, AFolderThatCannotBeWrittenIsReportedAndTheGamePlays) {
   const engine::Alert told = {"Orvinal",
                               "Your progress cannot be saved in \"/dev/null/orvinal\": "
                               "'/dev/null/orvinal' lies under '/dev/null', which is not a folder. "
-                              "Until it can be, it will be lost when you quit.",
+                              "So it will be lost when you quit.",
                               "OK"};
   EXPECT_THAT(play.device.Alerts(), ElementsAre(told));
+  // Without a lock on the save, no save is tried.
   for (int wins = 0; wins < 2; ++wins) {
     WinFirstLevel(play);
-    EXPECT_THAT(TakeErrors(play), ElementsAre(HasSubstr("could not be saved")));
+    EXPECT_THAT(TakeErrors(play), IsEmpty());
   }
   EXPECT_THAT(play.device.Alerts(), ElementsAre(told));
 }

@@ -59,7 +59,8 @@ TEST_F(Saving, FilesAreReplacedAndNeverWrittenInPlace) {
   EXPECT_EQ(support::ReadFile(folder.Path() / "old store"), R"({"score":1})");
   EXPECT_EQ(support::ReadFile(folder.Path() / "old score"), "1");
   EXPECT_EQ(support::ReadFile(file), R"({"score":2})");
-  EXPECT_EQ(std::ranges::distance(fs::directory_iterator(folder.Path())), 4);
+  // And the lock that keeps the store to this run.
+  EXPECT_EQ(std::ranges::distance(fs::directory_iterator(folder.Path())), 5);
 }
 
 TEST_F(Saving, AFailedSaveIsReportedEvenInARelease) {
@@ -221,14 +222,35 @@ TEST_F(Saving, ADamagedSaveThatIsALinkGoesAsideWhereItLiesAndTheLinkStays) {
   EXPECT_EQ(support::ReadFile(elsewhere / "mine.damaged"), "{");
 }
 
-TEST_F(Saving, ADamagedSaveThatCannotBeMovedAsideIsNeverSavedOver) {
-  // Not even root can rename a file of the kernel's.
+TEST_F(Saving, ADamagedSaveThatCannotBeLockedIsLeftAsItIs) {
+  // Not even root can rename a file of the kernel's, nor make a lock beside it.
   fs::create_symlink("/proc/version", file);
   Start();
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("so nothing will be saved")));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(HasSubstr("The game cannot save"), HasSubstr("It is left as it is")));
   nerth->Function.SetInfo("b", 2);
   EXPECT_THAT(TakeErrors(), IsEmpty());
   EXPECT_EQ(fs::read_symlink(file), "/proc/version");
+}
+
+TEST_F(Saving, ADamagedSaveThatCannotBeMovedAsideIsNeverSavedOver) {
+  if (geteuid() != 0) GTEST_SKIP() << "It takes a file of another user's.";
+  // Anyone may add to this folder, but only owners may rename in it.
+  const support::TemporaryFolder shared;
+  fs::permissions(shared.Path(), fs::perms::all | fs::perms::sticky_bit);
+  const fs::path theirs = shared.Path() / "theirs";
+  std::ofstream(theirs) << "{";
+  fs::create_symlink(theirs, file);
+  support::AsOrdinaryUser(folder.Path(), [&] {
+    Start();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("so nothing will be saved")));
+    EXPECT_THAT(device->Alerts(),
+                ElementsAre(Field(&engine::Alert::message,
+                                  HasSubstr("could not be moved aside (permission denied)"))));
+    nerth->Function.SetInfo("b", 2);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+  });
+  EXPECT_EQ(support::ReadFile(theirs), "{");
 }
 
 TEST_F(Saving, LeftoversOfCutShortSavesGoWhenTheStoreIsRead) {
@@ -270,7 +292,7 @@ TEST_F(Saving, APlayerKeyCannotLeadOutOfTheFolder) {
     EXPECT_EQ(TakeLog().size(), 2u);
   }
   EXPECT_EQ(support::ReadFile(folder.Path() / "secret.save"), "hidden");
-  EXPECT_TRUE(fs::is_empty(options.documents));
+  EXPECT_THAT(support::NamesIn(options.documents), ElementsAre("Test.NerthAPI.lock"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/temporary_folder.h"
 
@@ -14,5 +15,8 @@ std::filesystem::path AssetFolder();
 
 // Empty if there is no such file.
 std::string ReadFile(const std::filesystem::path& file);
+
+// The names of what the folder holds.
+std::vector<std::string> NamesIn(const std::filesystem::path& folder);
 
 }  // namespace support

@@ -10,19 +10,23 @@ namespace support {
 
 namespace fs = std::filesystem;
 
+bool BecomeNobody(const fs::path& folder) {
+  const passwd* const nobody = getpwnam("nobody");
+  if (!nobody) return false;
+  bool given = chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid) == 0;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    given = given && lchown(entry.path().c_str(), nobody->pw_uid, nobody->pw_gid) == 0;
+  }
+  return given && setgroups(0, nullptr) == 0 && setgid(nobody->pw_gid) == 0 &&
+         setuid(nobody->pw_uid) == 0;
+}
+
 void AsOrdinaryUser(const fs::path& folder, const std::function<void()>& run) {
   if (geteuid() != 0) return run();
-  const passwd* const nobody = getpwnam("nobody");
-  ASSERT_NE(nobody, nullptr);
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    bool given = chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid) == 0;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-      given = given && lchown(entry.path().c_str(), nobody->pw_uid, nobody->pw_gid) == 0;
-    }
-    const bool became = given && setgroups(0, nullptr) == 0 && setgid(nobody->pw_gid) == 0 &&
-                        setuid(nobody->pw_uid) == 0;
+    const bool became = BecomeNobody(folder);
     EXPECT_TRUE(became) << "cannot become nobody";
     if (became) run();
     _exit(testing::Test::HasFailure() ? 1 : 0);

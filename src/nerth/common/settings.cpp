@@ -7,6 +7,8 @@
 namespace nerth {
 namespace {
 
+constexpr bool kForGood = true;
+
 bool IsReserved(std::string_view key) { return key == "items" || key == kUnlockedKey; }
 
 // Where and why the text stops being JSON, without the library's own heading.
@@ -44,28 +46,32 @@ void SettingsDatabase::Save() {
     failing_ = false;
   } catch (const engine::FileError& error) {
     core_.engine.console.Error(fmt::format("The game could not be saved: {}", error.what()));
-    TellUnsaved(error.Reason());
+    TellUnsaved(error.Reason(), !kForGood);
   }
 }
 
 void SettingsDatabase::Load() {
   const std::string name = fileName_();
-  Claim(name);
   live_.clear();
   values_.clear();
+  std::string damage;
   try {
     core_.engine.documents.RemoveLeftovers(name);
     const auto text = core_.engine.documents.Read(name);
     if (text) values_ = Decode(*text);
   } catch (const engine::UnfitFile& error) {
-    SetAside(name, error.what());
+    damage = error.what();
   } catch (const engine::FileError& error) {
-    LeaveUnread(name, error);
+    return LeaveUnread(name, error);
   } catch (const std::runtime_error& error) {
-    SetAside(name, error.what());
+    damage = error.what();
   }
+  Claim(name);
+  if (!damage.empty()) SetAside(name, damage);
   // Told before the first save fails, which may be long after the player's first win.
-  if (const auto why = core_.engine.documents.WhyNotKept(name); why && !frozen_) TellUnsaved(*why);
+  if (const auto why = core_.engine.documents.WhyNotKept(name); why && !frozen_) {
+    TellUnsaved(*why, !kForGood);
+  }
 }
 
 void SettingsDatabase::TellPlayer(std::function<void(const std::string&)> tell) {
@@ -106,11 +112,14 @@ std::optional<Value> SettingsDatabase::Get(std::string_view key) const {
 }
 
 void SettingsDatabase::Claim(const std::string& name) {
-  if (lock_ || othersFile_) return;
+  if (lock_ || frozen_) return;
   try {
     lock_ = core_.engine.documents.Lock(name);
-  } catch (const engine::FileError&) {
-    // Saving goes on as it can, and tells of its own trouble.
+  } catch (const engine::FileError& error) {
+    // Without the lock, another run could save over this one's wins.
+    frozen_ = true;
+    core_.engine.console.Error(fmt::format("The game cannot save: {}", error.what()));
+    TellUnsaved(core_.engine.documents.WhyNotKept(name).value_or(error.Reason()), kForGood);
     return;
   }
   if (lock_) return;
@@ -119,17 +128,18 @@ void SettingsDatabase::Claim(const std::string& name) {
       fmt::format("Another run of the game is saving into '{}', so this one saves nothing.",
                   (core_.engine.documents.Folder() / name).string()));
   Tell(
-      "The game is already running and saving your progress, so nothing that you do in this "
+      "The game is already running with this saved progress, so nothing that you do in this "
       "window will be saved.");
 }
 
 void SettingsDatabase::SetAside(const std::string& name, std::string_view reason) {
   constexpr std::string_view kStartsAfresh =
       "Your saved progress could not be used, so the game starts afresh.";
-  if (othersFile_) {
-    // It is the other run's to deal with.
+  if (frozen_) {
+    // It is left for a run that can save to deal with.
     core_.engine.console.Error(
-        fmt::format("The saved game '{}' cannot be used: {}.", name, reason));
+        fmt::format("The saved game '{}' cannot be used: {}. It is left as it is.", name, reason));
+    if (!othersFile_) Tell(std::string(kStartsAfresh));
     return;
   }
   std::string outcome;
@@ -143,9 +153,10 @@ void SettingsDatabase::SetAside(const std::string& name, std::string_view reason
     frozen_ = true;
     outcome =
         fmt::format("It could not be moved aside ({}), so nothing will be saved", error.what());
-    told +=
-        " The old file could not be moved aside, so the game leaves it as it is and saves "
-        "nothing until you quit.";
+    told += fmt::format(
+        " The old file could not be moved aside ({}), so the game leaves it as it is and saves "
+        "nothing until you quit.",
+        error.Reason());
   }
   core_.engine.console.Error(
       fmt::format("The saved game '{}' cannot be used: {}. {}, and the game starts afresh.", name,
@@ -162,22 +173,20 @@ void SettingsDatabase::LeaveUnread(const std::string& name, const engine::FileEr
                   name, error.what()));
   if (othersFile_) return;
   Tell(
-      fmt::format("Your saved progress cannot be read: {}. The game starts afresh, leaves the "
-                  "file \"{}\" as it is and saves nothing until you quit.",
-                  error.Reason(), (core_.engine.documents.Folder() / name).string()));
+      fmt::format("Your saved progress in \"{}\" cannot be read: {}. The game starts afresh, "
+                  "touches nothing there and saves nothing until you quit.",
+                  (core_.engine.documents.Folder() / name).string(), error.Reason()));
 }
 
-void SettingsDatabase::TellUnsaved(std::string_view reason) {
+void SettingsDatabase::TellUnsaved(std::string_view reason, bool forGood) {
   if (std::exchange(failing_, true)) return;
   const engine::Documents& documents = core_.engine.documents;
   if (documents.IsStandIn()) {
     Tell("No folder could be made to save your progress in, so it will be lost when you quit.");
-  } else {
-    Tell(
-        fmt::format("Your progress cannot be saved in \"{}\": {}. Until it can be, it will be "
-                    "lost when you quit.",
-                    documents.Folder().string(), reason));
+    return;
   }
+  Tell(fmt::format("Your progress cannot be saved in \"{}\": {}. {} it will be lost when you quit.",
+                   documents.Folder().string(), reason, forGood ? "So" : "Until it can be,"));
 }
 
 void SettingsDatabase::Tell(std::string text) {

@@ -42,7 +42,8 @@ class SettingsDatabase {
   void Claim(const std::string& name);
   void SetAside(const std::string& name, std::string_view reason);
   void LeaveUnread(const std::string& name, const engine::FileError& error);
-  void TellUnsaved(std::string_view reason);
+  // Once for each time that saving stops working; `forGood` if it will not work again in this run.
+  void TellUnsaved(std::string_view reason, bool forGood);
   void Tell(std::string text);
 
   Core& core_;
