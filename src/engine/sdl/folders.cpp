@@ -11,8 +11,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using TextHandle = Handle<char, SDL_free>;
-
 }  // namespace
 
 fs::path FindAssetFolder(const std::string& program) {
