@@ -27,12 +27,4 @@ fs::path FindAssetFolder(const std::string& program) {
                                installed.string()));
 }
 
-fs::path UserDocumentsFolder(const std::string& program) {
-  const TextHandle folder(SDL_GetPrefPath("", program.c_str()));
-  if (!folder) {
-    throw StartError(fmt::format("cannot make a folder for saved games: {}", SDL_GetError()));
-  }
-  return folder.get();
-}
-
 }  // namespace engine
