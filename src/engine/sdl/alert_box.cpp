@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -50,9 +51,9 @@ std::string NativeWindow(SDL_Window* window) {
 // The box's process leads a group of its own, so that the process which SDL starts to show the box
 // in ends with it.
 std::optional<pid_t> Start(const fs::path& program, std::vector<std::string> arguments) {
-  std::vector<char*> pointers;
-  for (std::string& argument : arguments) pointers.push_back(argument.data());
-  pointers.push_back(nullptr);
+  std::vector<char*> pointers(arguments.size() + 1, nullptr);
+  std::ranges::transform(arguments, pointers.begin(),
+                         [](std::string& text) { return text.data(); });
 
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
