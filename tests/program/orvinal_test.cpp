@@ -92,10 +92,17 @@ TEST(Program, RunsFromWhereverItIsInstalled) {
   EXPECT_THAT(support::ReadFile(prefix + "/share/applications/orvinal.desktop"),
               HasSubstr(fmt::format("Exec=\"{}/bin/orvinal\"", prefix)));
 
+  const std::string program = fmt::format("'{}/bin/orvinal'", prefix);
+  {
+    const Desktop desktop;
+    const Process game(InWindow(desktop, program) + kOwnSaves);
+    EXPECT_TRUE(Eventually([&] { return HasEntered(game, "mainmenu"); })) << game.Output();
+    EXPECT_FALSE(game.HasSaid("Cannot") || game.HasSaid("Failed")) << game.Output();
+  }
+  // The program that shows the alert is installed apart from the game.
   const Desktop desktop;
-  const Process game(InWindow(desktop, fmt::format("'{}/bin/orvinal'", prefix)) + kOwnSaves);
-  EXPECT_TRUE(Eventually([&] { return HasEntered(game, "mainmenu"); })) << game.Output();
-  EXPECT_FALSE(game.HasSaid("Cannot") || game.HasSaid("Failed")) << game.Output();
+  const Process game(InWindow(desktop, "XDG_DATA_HOME=/dev/null " + program));
+  EXPECT_TRUE(Eventually([&] { return desktop.CountWindows() == 2; })) << game.Output();
 }
 
 TEST(Program, PlaysWhereTheUsersFolderCannotBeMade) {
