@@ -35,6 +35,8 @@ class Window final : public Runner {
   void ShowFrame() override;
 
   void ServeDevice();
+  // Those that are waiting, until the game ends.
+  void HandleEvents();
   void SleepWhileMinimised();
 
   std::unique_ptr<Parts> parts_;

@@ -50,6 +50,23 @@ void Desktop::CloseWindow() {
   XSync(display_, False);
 }
 
+int Desktop::CountWindows() const {
+  Window root = 0;
+  Window parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count);
+  int shown = 0;
+  for (unsigned i = 0; i < count; ++i) {
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display_, children[i], &attributes)) {
+      shown += attributes.map_state == IsViewable;
+    }
+  }
+  XFree(children);
+  return shown;
+}
+
 std::vector<engine::Vec2> Desktop::FindPixels(const std::function<bool(engine::Color)>& matches) {
   XImage* image =
       XGetImage(display_, DefaultRootWindow(display_), 0, 0, kWidth, kHeight, AllPlanes, ZPixmap);

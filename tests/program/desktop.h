@@ -24,6 +24,8 @@ class Desktop {
   void SetKey(const char* name, bool down);
   // As the window's close button does.
   void CloseWindow();
+  // Those on the screen: the game's, and a box of its own.
+  int CountWindows() const;
   std::vector<engine::Vec2> FindPixels(const std::function<bool(engine::Color)>& matches);
 
  private:

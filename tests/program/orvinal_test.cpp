@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -90,10 +92,17 @@ TEST(Program, RunsFromWhereverItIsInstalled) {
   EXPECT_THAT(support::ReadFile(prefix + "/share/applications/orvinal.desktop"),
               HasSubstr(fmt::format("Exec=\"{}/bin/orvinal\"", prefix)));
 
+  const std::string program = fmt::format("'{}/bin/orvinal'", prefix);
+  {
+    const Desktop desktop;
+    const Process game(InWindow(desktop, program) + kOwnSaves);
+    EXPECT_TRUE(Eventually([&] { return HasEntered(game, "mainmenu"); })) << game.Output();
+    EXPECT_FALSE(game.HasSaid("Cannot") || game.HasSaid("Failed")) << game.Output();
+  }
+  // The program that shows the alert is installed apart from the game.
   const Desktop desktop;
-  const Process game(InWindow(desktop, fmt::format("'{}/bin/orvinal'", prefix)) + kOwnSaves);
-  EXPECT_TRUE(Eventually([&] { return HasEntered(game, "mainmenu"); })) << game.Output();
-  EXPECT_FALSE(game.HasSaid("Cannot") || game.HasSaid("Failed")) << game.Output();
+  const Process game(InWindow(desktop, "XDG_DATA_HOME=/dev/null " + program));
+  EXPECT_TRUE(Eventually([&] { return desktop.CountWindows() == 2; })) << game.Output();
 }
 
 TEST(Program, PlaysWhereTheUsersFolderCannotBeMade) {
@@ -101,6 +110,26 @@ TEST(Program, PlaysWhereTheUsersFolderCannotBeMade) {
   const Process game(InWindow(desktop, fmt::format("XDG_DATA_HOME=/dev/null {}", kProgram)));
   EXPECT_TRUE(Eventually([&] { return HasEntered(game, "mainmenu"); })) << game.Output();
   EXPECT_THAT(game.Output(), HasSubstr("progress will not be kept"));
+}
+
+// The alert says that progress will not be kept, and each of these signals ends the game at once.
+TEST(Program, EndsAtOnceOnASignalWhileAnAlertIsUp) {
+  for (const int signal : {SIGTERM, SIGINT}) {
+    const Desktop desktop;
+    Process game(InWindow(desktop, fmt::format("XDG_DATA_HOME=/dev/null {}", kProgram)));
+    // With no fonts, an X server shows no box.
+    ASSERT_TRUE(Eventually([&] { return desktop.CountWindows() == 2; })) << game.Output();
+    // The box's process leads a group of its own.
+    const std::vector<pid_t> box = game.Children();
+    ASSERT_FALSE(box.empty());
+
+    const auto sent = std::chrono::steady_clock::now();
+    game.Send(signal);
+    EXPECT_EQ(game.WaitForExit(), 0) << game.Output();
+    EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(2)) << signal;
+    EXPECT_EQ(desktop.CountWindows(), 0);
+    EXPECT_FALSE(std::ranges::any_of(box, GroupIsRunning));
+  }
 }
 
 TEST(Program, AnswersOrSaysWhatIsWrongWithoutADisplay) {

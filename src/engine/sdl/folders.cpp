@@ -11,8 +11,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using TextHandle = Handle<char, SDL_free>;
-
 }  // namespace
 
 fs::path FindAssetFolder(const std::string& program) {
@@ -27,14 +25,6 @@ fs::path FindAssetFolder(const std::string& program) {
   }
   throw StartError(fmt::format("cannot find the asset folder: expected {} or {}", beside.string(),
                                installed.string()));
-}
-
-fs::path UserDocumentsFolder(const std::string& program) {
-  const TextHandle folder(SDL_GetPrefPath("", program.c_str()));
-  if (!folder) {
-    throw StartError(fmt::format("cannot make a folder for saved games: {}", SDL_GetError()));
-  }
-  return folder.get();
 }
 
 }  // namespace engine

@@ -20,6 +20,7 @@ using Handle = std::unique_ptr<Thing, Releaser<kRelease>>;
 using SurfaceHandle = Handle<SDL_Surface, SDL_FreeSurface>;
 using TextureHandle = Handle<SDL_Texture, SDL_DestroyTexture>;
 using RendererHandle = Handle<SDL_Renderer, SDL_DestroyRenderer>;
+using TextHandle = Handle<char, SDL_free>;
 
 // Keeps a part of SDL running.
 class Subsystem {

@@ -59,18 +59,4 @@ Vec2 Video::Size() const {
   return {width, height};
 }
 
-bool Video::ShowAlert(const Alert& alert) {
-  const SDL_MessageBoxButtonData button{
-      .flags = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
-      .text = alert.button.c_str()};
-  const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_INFORMATION,
-                               .window = window_.get(),
-                               .title = alert.title.c_str(),
-                               .message = alert.message.c_str(),
-                               .numbuttons = 1,
-                               .buttons = &button};
-  int pressed = 0;
-  return SDL_ShowMessageBox(&box, &pressed) == 0;
-}
-
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/local_device.h"
 #include "engine/media_headers.h"
+#include "engine/sdl/alert_box.h"
 #include "engine/sdl/handles.h"
 
 namespace engine {
@@ -18,8 +19,7 @@ class Video {
   SDL_Renderer& Renderer() { return *renderer_; }
   // In the units of the mouse, which may be larger than pixels.
   Vec2 Size() const;
-  // Returns when the box is closed. False if it could not be shown.
-  bool ShowAlert(const Alert& alert);
+  AlertEnd ShowAlert(const Alert& alert) { return ShowAlertBox(alert, window_.get()); }
 
  private:
   Subsystem subsystem_{SDL_INIT_VIDEO};

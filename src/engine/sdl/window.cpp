@@ -80,12 +80,11 @@ void Window::WaitUntil(double time) {
   if (time <= GetEngine().clock.Now()) return;
 
   const double wait = std::max(time - parts_->stopwatch.Look(MachineTime()), 0.0);
-  SDL_Event event;
-  bool pending = SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(wait)));
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait)));
   const double now = parts_->stopwatch.Look(MachineTime());
   AdvanceClock(now - time < kMostLateness ? std::min(now, time) : now);
 
-  for (; pending && !ExitStatus(); pending = SDL_PollEvent(&event)) parts_->Handle(event);
+  HandleEvents();
   if (parts_->input.IsMinimised() && !ExitStatus()) SleepWhileMinimised();
 }
 
@@ -108,9 +107,16 @@ void Window::ServeDevice() {
     const Alert& alert = Alerts()[parts_->alertsShown++];
     // What the alert speaks of should be on the screen behind it.
     ShowFrame();
-    if (!parts_->video.ShowAlert(alert)) parts_->console.Error(alert.title + ": " + alert.message);
+    const AlertEnd end = parts_->video.ShowAlert(alert);
     parts_->stopwatch.SkipTo(MachineTime());
+    if (end == AlertEnd::kUnseen) parts_->console.Error(alert.title + ": " + alert.message);
+    // The request to quit that took the box away ends the game as it would without one.
+    if (end == AlertEnd::kQuit) return HandleEvents();
   }
+}
+
+void Window::HandleEvents() {
+  for (SDL_Event event; !ExitStatus() && SDL_PollEvent(&event);) parts_->Handle(event);
 }
 
 void Window::SleepWhileMinimised() {

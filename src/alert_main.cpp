@@ -1,0 +1,3 @@
+#include "engine/alert_program.h"
+
+int main(int argc, char** argv) { return engine::RunAlertProgram(argc, argv); }

@@ -1,0 +1,132 @@
+#include "engine/sdl/alert_box.h"
+
+#include <SDL_syswm.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/alert_program.h"
+#include "engine/sdl/handles.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kProgram[] = "orvinal-alert";
+// Where the program lies from the executable's folder once installed. In a build it lies beside it.
+constexpr char kInstalledFolder[] = "../libexec/orvinal";
+// How soon a request to quit takes the box away.
+constexpr int kPollMilliseconds = 50;
+
+// The program's arguments after its name. The parent is an X window's number, or empty.
+enum Argument { kTitle = 1, kMessage, kButton, kParent, kArgumentCount };
+
+std::optional<fs::path> FindProgram() {
+  const TextHandle base(SDL_GetBasePath());
+  if (!base) return std::nullopt;
+  const fs::path folder = base.get();
+  for (const fs::path& file : {folder / kProgram, folder / kInstalledFolder / kProgram}) {
+    if (access(file.c_str(), X_OK) == 0) return file;
+  }
+  return std::nullopt;
+}
+
+std::string NativeWindow(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return {};
+  return std::to_string(info.info.x11.window);
+}
+
+// The box's process leads a group of its own, so that the process which SDL starts to show the box
+// in ends with it.
+std::optional<pid_t> Start(const fs::path& program, std::vector<std::string> arguments) {
+  std::vector<char*> pointers(arguments.size() + 1, nullptr);
+  std::ranges::transform(arguments, pointers.begin(),
+                         [](std::string& text) { return text.data(); });
+
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attributes, 0);
+  pid_t id = 0;
+  const int error =
+      posix_spawn(&id, program.c_str(), nullptr, &attributes, pointers.data(), environ);
+  posix_spawnattr_destroy(&attributes);
+  return error == 0 ? std::optional(id) : std::nullopt;
+}
+
+// SDL's own handlers turn SIGTERM and SIGINT into a request to quit when the events are pumped.
+bool QuitIsRequested() {
+  SDL_PumpEvents();
+  return SDL_HasEvent(SDL_QUIT);
+}
+
+AlertEnd WaitFor(pid_t box) {
+  for (;; SDL_Delay(kPollMilliseconds)) {
+    if (QuitIsRequested()) {
+      kill(-box, SIGKILL);
+      while (waitpid(box, nullptr, 0) < 0 && errno == EINTR) {
+      }
+      return AlertEnd::kQuit;
+    }
+    int status = 0;
+    if (const pid_t ended = waitpid(box, &status, WNOHANG); ended != 0) {
+      const bool closed = ended == box && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+      return closed ? AlertEnd::kClosed : AlertEnd::kUnseen;
+    }
+  }
+}
+
+}  // namespace
+
+AlertEnd ShowAlertBox(const Alert& alert, SDL_Window* parent) {
+  const std::optional<fs::path> program = FindProgram();
+  if (!program) return AlertEnd::kUnseen;
+  const std::optional<pid_t> box =
+      Start(*program, {kProgram, alert.title, alert.message, alert.button, NativeWindow(parent)});
+  if (!box) return AlertEnd::kUnseen;
+
+  const AlertEnd end = WaitFor(*box);
+  // A key let go of while the box had the keyboard would be held for ever.
+  SDL_ResetKeyboard();
+  return end;
+}
+
+int RunAlertProgram(int argc, char** argv) {
+  if (argc != kArgumentCount) return EXIT_FAILURE;
+  // Stands for the game's window here, so that the box is kept above it.
+  std::optional<Subsystem> video;
+  Handle<SDL_Window, SDL_DestroyWindow> parent;
+  if (*argv[kParent]) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    video.emplace(SDL_INIT_VIDEO);
+    const auto number = static_cast<std::uintptr_t>(std::strtoull(argv[kParent], nullptr, 10));
+    parent.reset(SDL_CreateWindowFrom(reinterpret_cast<void*>(number)));
+  }
+
+  const SDL_MessageBoxButtonData button{
+      .flags = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
+      .text = argv[kButton]};
+  const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_INFORMATION,
+                               .window = parent.get(),
+                               .title = argv[kTitle],
+                               .message = argv[kMessage],
+                               .numbuttons = 1,
+                               .buttons = &button};
+  int pressed = 0;
+  return SDL_ShowMessageBox(&box, &pressed) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace engine
