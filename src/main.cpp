@@ -12,7 +12,7 @@ namespace {
 int Play(game::CommandLine& options) {
   std::optional<engine::TemporaryFolder> scratch;
   try {
-    if (options.dataDir.empty()) options.dataDir = engine::UserDocumentsFolder("orvinal");
+    if (!options.dataDir) options.dataDir = engine::UserDocumentsFolder("orvinal");
   } catch (const engine::StartError& error) {
     std::cerr << "orvinal: " << error.what() << "; progress will not be kept\n";
     options.dataDir = scratch.emplace().Path();

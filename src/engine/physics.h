@@ -100,7 +100,9 @@ class Physics {
   explicit Physics(Console& console);
   ~Physics();
 
-  // Throws if an outline does not have three to eight corners round some area.
+  // Throws an invalid_argument for what Box2D would abort on: a number that is not finite in
+  // single precision, a negative density, an outline that does not have three to eight corners
+  // round some area, or a shape so large or so far off that its area or mass rounds to nothing.
   std::unique_ptr<Body> NewBody(const BodyDefinition& definition);
   std::size_t BodyCount() const;
   // Of the active bodies.

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/folder_check.h"
@@ -21,10 +23,16 @@ struct CommandLine {
     app.add_flag("--simulator", simulator,
                  "Run as the desktop simulator, with a knob for the tilt");
     app.add_flag("--developer", game.developer, "Turn on the log and the \"Load Scene\" panel");
-    app.add_option("--data-dir", dataDir, "The folder in which progress is saved")
+    app.add_option_function<std::string>(
+           "--data-dir", [this](const std::string& path) { dataDir = path; },
+           "The folder in which progress is saved")
         ->type_name("DIR")
         ->check(CLI::Validator(
-            [](const std::string& path) { return engine::WhyNotAFolder(path).value_or(""); }, ""));
+            [](const std::string& path) {
+              if (path.empty()) return std::string("an empty path names no folder");
+              return engine::WhyNotAFolder(path).value_or("");
+            },
+            ""));
   }
 
   // Throws a StartError if the assets cannot be found.
@@ -33,7 +41,7 @@ struct CommandLine {
             .device = devices.at(device),
             .simulator = simulator,
             .assets = engine::FindAssetFolder("orvinal"),
-            .documents = dataDir,
+            .documents = dataDir.value_or(std::filesystem::path()),
             .seed = seed};
   }
 
@@ -45,7 +53,7 @@ struct CommandLine {
   };
   std::string device = "android";
   bool simulator = false;
-  std::string dataDir;
+  std::optional<std::filesystem::path> dataDir;  // Nothing if not given.
   GameOptions game;
 };
 

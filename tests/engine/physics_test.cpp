@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 
@@ -105,6 +106,42 @@ TEST_F(World, ShapesWithoutAreaDoNotAbort) {
   EXPECT_THROW(Make({.outline = {{0, 0}, {1000, 0}, {0, 0.002}}}), std::invalid_argument);
   headless.RunFrames(1);
   EXPECT_EQ(engine.physics.BodyCount(), 2);
+}
+
+TEST_F(World, WhatBox2DWouldAbortOnIsRefused) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  const std::pair<const char*, BodyDefinition> refused[] = {
+      {"a corner that is not a number", {.outline = {{0, 0}, {10, 0}, {kNaN, 10}}}},
+      {"an infinite corner", {.outline = {{0, 0}, {kInfinity, 0}, {0, 10}}}},
+      {"a corner infinitely far back", {.outline = {{-kInfinity, 0}, {10, 0}, {0, 10}}}},
+      {"an area beyond single precision", {.outline = {{0, 0}, {1e21, 0}, {0, 1e21}}}},
+      {"an outline whose inertia rounds away",
+       {.outline = {{1e5, 1e5}, {1e5 + 10, 1e5}, {1e5, 1e5 + 10}}}},
+      {"an infinite box", {.size = {kInfinity, 20}}},
+      {"a box too large to weigh", {.size = {1e300, 1e300}}},
+      {"a box whose size is not a number", {.size = {20, kNaN}}},
+      {"an infinite circle", {.radius = kInfinity}},
+      {"a place that is not a number", {.position = {kNaN, 0}}},
+      {"an infinite angle", {.rotation = kInfinity}},
+      {"an infinite density", {.density = kInfinity}},
+      {"a negative density", {.density = -1}},
+      {"friction that is not a number", {.friction = kNaN}},
+  };
+  for (const auto& [what, definition] : refused) {
+    for (const BodyKind kind : {BodyKind::kStatic, BodyKind::kDynamic}) {
+      BodyDefinition named = definition;
+      named.name = what;
+      named.kind = kind;
+      EXPECT_THROW(engine.physics.NewBody(named), std::invalid_argument) << what;
+    }
+  }
+  // Far off, but near enough for single precision.
+  auto far = engine.physics.NewBody({.outline = {{1000, 0}, {1010, 0}, {1000, 10}}});
+  far->SetKind(BodyKind::kStatic);
+  far->SetKind(BodyKind::kDynamic);
+  headless.RunFrames(1);
+  EXPECT_EQ(engine.physics.BodyCount(), 1);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
+#include <limits>
+
 #include "test_game.h"
 
 namespace nerth {
 namespace {
 
+using testing::_;
+using testing::Contains;
 using testing::EndsWith;
-using testing::IsSupersetOf;
 
 class Bodied : public TestGame {
  protected:
@@ -93,34 +96,76 @@ TEST_F(Bodied, AnObjectWithoutAPositionGetsItsBodyWhenFirstPlaced) {
   EXPECT_EQ(device->GetEngine().physics.Outlines().size(), 1u);
 }
 
-TEST_F(Bodied, AShapeThatTheWorldRefusesCostsOnlyItsOwnBody) {
-  const std::vector<Point> refused[] = {
-      {{0, 0}, {10, 10}},
-      {{0, 0}, {10, 10}, {20, 20}},
-      {{0, 0}, {4, 0}, {8, 0}, {12, 0}, {12, 4}, {12, 8}, {8, 8}, {4, 8}, {0, 8}},
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+TEST_F(Bodied, ABodyThatTheWorldRefusesCostsOnlyItsOwnBody) {
+  // Box2D would abort on each of these, and the rest of `Loading` would never run.
+  const PhysicsDefinition refused[] = {
+      {.shape = {{0, 0}, {10, 10}}},
+      {.shape = {{0, 0}, {10, 10}, {20, 20}}},
+      {.shape = {{0, 0}, {4, 0}, {8, 0}, {12, 0}, {12, 4}, {12, 8}, {8, 8}, {4, 8}, {0, 8}}},
+      {.shape = {{0, 0}, {10, 0}, {kNaN, 10}}},
+      {.shape = {{0, 0}, {kInfinity, 0}, {0, 10}}},
+      {.shape = {{-kInfinity, 0}, {10, 0}, {0, 10}}},
+      {.shape = {{0, 0}, {1e21, 0}, {0, 1e21}}},
+      {.shape = {{1e5, 1e5}, {1e5 + 10, 1e5}, {1e5, 1e5 + 10}}},
+      {.scale = {kInfinity, 1}},
+      {.scale = {1, -kInfinity}, .isStatic = true},
+      {.scale = {kNaN, 1}},
+      {.scale = {1e300, 1e300}},
+      {.scale = {kInfinity, kInfinity}, .radius = true},
+      {.density = kInfinity},
   };
   home.Loading = [&] {
     for (std::size_t i = 0; i < std::size(refused); ++i) {
       nerth->Object.New({.id = fmt::format("bad{}", i),
                          .image = "point",
                          .position = kSpot,
-                         .physics = PhysicsDefinition{.shape = refused[i]}});
+                         .physics = refused[i]});
+      nerth->Object.New({.id = fmt::format("good{}", i),
+                         .image = "point",
+                         .position = kOtherSpot,
+                         .physics = PhysicsDefinition{.gravity = false}});
     }
-    nerth->Object.New({.id = "good",
-                       .image = "point",
-                       .position = kOtherSpot,
-                       .physics = PhysicsDefinition{.gravity = false}});
   };
   Launch();
   FinishStartUp();
-  EXPECT_THAT(TakeLog(), IsSupersetOf({"Object:SetPhysics() Can't make a body for 'bad0'..",
-                                       "Object:SetPhysics() Can't make a body for 'bad2'.."}));
-  for (const std::string id : {"bad0", "bad1", "bad2"}) {
-    EXPECT_FALSE(nerth->State().core.objects.at(id).physics) << id;
+  const Strings log = TakeLog();
+  for (std::size_t i = 0; i < std::size(refused); ++i) {
+    const std::string bad = fmt::format("bad{}", i);
+    EXPECT_THAT(log,
+                Contains(fmt::format("Object:SetPhysics() Can't make a body for '{}'..", bad)));
+    EXPECT_FALSE(nerth->State().core.objects.at(bad).physics) << bad;
+    EXPECT_TRUE(nerth->State().core.objects.at(fmt::format("good{}", i)).physics) << i;
   }
-  EXPECT_THAT(SeenAt(kSpot), ElementsAre("point", "point", "point"));
-  EXPECT_TRUE(nerth->State().core.objects.at("good").physics);
-  EXPECT_EQ(device->GetEngine().physics.Outlines().size(), 1u);
+  EXPECT_EQ(SeenAt(kSpot).size(), std::size(refused));
+  EXPECT_EQ(device->GetEngine().physics.Outlines().size(), std::size(refused));
+}
+
+TEST_F(Bodied, AScaleThatTheWorldRefusesLeavesTheObjectAsItWas) {
+  Start([this] {
+    nerth->Object.New(
+        {.id = "a", .image = "slider", .position = kSpot, .physics = PhysicsDefinition{}});
+  });
+  nerth->Scale.Set("a", {2, 2});
+  const auto body = device->GetEngine().physics.Outlines();
+  for (const Size scale : {Size(kInfinity, 1), Size(1, kNaN), Size(1e300, 1e300)}) {
+    nerth->Scale.Set("a", scale);
+    EXPECT_THAT(TakeLog(), ElementsAre("Object:SetPhysics() Can't make a body for 'a'..", _))
+        << Word(scale);
+    EXPECT_EQ(nerth->Scale.Get("a"), Size(2, 2)) << Word(scale);
+    EXPECT_EQ(device->GetEngine().physics.Outlines().at(0).corners, body.at(0).corners);
+  }
+  // Nor is a body rebuilt where the object stands at no number.
+  nerth->Position.Set("a", {kNaN, 0});
+  nerth->Scale.Set("a", {1, 1});
+  EXPECT_THAT(TakeLog(), ElementsAre("Object:SetPhysics() Can't make a body for 'a'..", _));
+  nerth->Position.Set("a", kSpot);
+  nerth->Scale.Set("a", {1, 1});
+  EXPECT_EQ(nerth->Scale.Get("a"), Size(1, 1));
+  EXPECT_THAT(TakeLog(), IsEmpty());
+  EXPECT_TRUE(nerth->State().core.objects.at("a").physics);
 }
 
 TEST_F(Bodied, AScaleResizesABoxButNotACircle) {
@@ -175,6 +220,19 @@ TEST_F(Bodied, ABulletPassesThroughWhatItIgnoresAndEndsWithItsFlight) {
   nerth->Bullet.Shoot({.name = "dog", .image = "slider"});
   EXPECT_EQ(TakeLog().back(), "Bullet:Shoot() Already have an object with this id..");
   EXPECT_EQ(device->GetEngine().display.Nodes().size(), nodes);
+}
+
+TEST_F(Bodied, ABulletThatTheWorldCannotHoldIsNotShot) {
+  Start();
+  const std::size_t nodes = device->GetEngine().display.Nodes().size();
+  for (const Shot& shot : {Shot{.name = "shot", .image = "slider", .position = {kNaN, 0}},
+                           Shot{.name = "shot", .image = "slider", .angle = kInfinity}}) {
+    nerth->Bullet.Shoot(shot);
+    EXPECT_THAT(TakeLog(), ElementsAre("Bullet:Shoot() Can't make a body for 'shot'..", _));
+  }
+  EXPECT_EQ(device->GetEngine().display.Nodes().size(), nodes);
+  EXPECT_TRUE(nerth->State().bullets.Live().empty());
+  device->RunFrames(2);
 }
 
 }  // namespace

@@ -147,7 +147,8 @@ TEST(Program, AnswersOrSaysWhatIsWrongWithoutADisplay) {
       {"--version", true, "Orvinal 1.0"},
       {"--device toaster", false, "kindle-fire"},
       {"--fullscreen", false, "--simulator"},
-      {"--data-dir saves", false, "display"},
+      {"--data-dir saves", false, "cannot open a window: there is no display (see DISPLAY"},
+      {"--data-dir ''", false, "--data-dir: an empty path names no folder"},
       {fmt::format("--data-dir '{}'", file), false, "is not a folder"},
       {fmt::format("--data-dir '{}/saves'", file), false, "which is not a folder"},
       {fmt::format("--data-dir '{}/'", file), false, "/' is not a folder"},
@@ -156,6 +157,39 @@ TEST(Program, AnswersOrSaysWhatIsWrongWithoutADisplay) {
   for (const auto& [arguments, succeeds, says] : cases) {
     Process game(fmt::format("{} {} {} {}", kNoDisplay, kNoMessageBus, kProgram, arguments));
     EXPECT_EQ(game.WaitForExit().value() == 0, succeeds) << arguments;
+    EXPECT_THAT(game.Output(), HasSubstr(says));
+  }
+}
+
+// An X authority file whose one cookie stands for every display.
+void WriteCookie(const std::string& file) {
+  const auto field = [](std::string_view bytes) {
+    return std::string{static_cast<char>(bytes.size() >> 8), static_cast<char>(bytes.size())} +
+           std::string(bytes);
+  };
+  std::ofstream(file, std::ios::binary) << "\xff\xff" << field("") << field("")
+                                        << field("MIT-MAGIC-COOKIE-1") << field("0123456789abcdef");
+}
+
+TEST(Program, SaysWhyTheVideoSystemFailsWhereADisplayIsSet) {
+  const support::TemporaryFolder folder;
+  const std::string cookie = folder.Path() / "cookie";
+  WriteCookie(cookie);
+  // It lets in only whoever has the cookie, and the game has none.
+  Process server(
+      fmt::format("sh -c 'exec Xvfb -displayfd 1 -noreset -auth {} 2>/dev/null'", cookie));
+  ASSERT_TRUE(Eventually([&] { return server.HasSaid("\n"); }));
+  const std::string locked = fmt::format(":{}", std::stoi(server.Output()));
+  const std::pair<std::string, std::string> cases[] = {
+      {"DISPLAY=:99 SDL_VIDEODRIVER=bogus", "cannot open a window: bogus not available"},
+      {fmt::format("DISPLAY={} XAUTHORITY={}/none", locked, folder.Path().string()),
+       fmt::format("cannot open a window on '{}': x11 not available (Authorization required",
+                   locked)},
+  };
+  for (const auto& [environment, says] : cases) {
+    Process game(fmt::format("{} {} {} {} --data-dir saves", kNoDisplay, environment, kNoMessageBus,
+                             kProgram));
+    EXPECT_EQ(game.WaitForExit(), 1) << environment;
     EXPECT_THAT(game.Output(), HasSubstr(says));
   }
 }

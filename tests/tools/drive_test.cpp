@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -140,6 +141,17 @@ TEST_F(Drive, AShotIsTwiceTheDevicesScreen) {
   EXPECT_EQ(size.height, 640);
 }
 
+TEST_F(Drive, AShotThatTheDiskCutsShortIsABadLineAndLeavesNoFile) {
+  std::ofstream(folder.Path() / "script") << "shot screen.png\nstate\n";
+  // As if the disk were full after the first few kilobytes.
+  const std::string command = fmt::format("cd '{}' && ulimit -f 8 && '{}' <script >output 2>errors",
+                                          folder.Path().string(), ORVINAL_DRIVE);
+  const int status = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
+  EXPECT_EQ(Read("errors"), "orvinal-drive: line 1: cannot write screen.png: File too large\n");
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "screen.png"));
+}
+
 TEST_F(Drive, ProgressLastsOnlyInAGivenFolder) {
   const auto switchFrameAfterRestart = [this](const std::string& arguments) {
     States("load options\ntap 240 150", arguments);
@@ -156,17 +168,81 @@ TEST_F(Drive, ASeedRepeatsARun) {
   EXPECT_NE(States(script, "--seed 8"), run);
 }
 
-TEST_F(Drive, ABadLineEndsTheRunWithItsNumber) {
+TEST_F(Drive, ABadLineEndsTheRunWithItsNumberAndWhatIsWrong) {
   const std::string tooDeep = std::string(200'000, '[') + std::string(200'000, ']');
-  for (const std::string& line : std::initializer_list<std::string>{
-           "jump", "frames -1", "frames 1.5", "tap 1", "tilt 0 nan", "state now", "event exit",
-           "global lives 1", "load options win", "shot missing/screen.png",
-           "load options deep=" + tooDeep}) {
+  const std::string garbage = "\x1b[2J\xff" + std::string(60, 'a');
+  const std::string commands = "drag event frames global load press release shot state tap tilt";
+  const struct {
+    std::string line;
+    std::string says;
+  } cases[] = {
+      {"jump", "'jump' is not one of: " + commands},
+      {"frames -1", "time does not run backwards"},
+      {"frames 1.5", "a whole number is needed"},
+      {"tap 1", "an argument is missing"},
+      {"tilt 0 nan", "'nan' is not a number that can be used"},
+      {"state now", "there are too many arguments"},
+      {"event exit", "'exit' is not one of: resume suspend"},
+      {"global lives 1",
+       "'lives' is not one of: level part popUpAfter shipLifes shipLooseLifes totalGainedCoins "
+       "world"},
+      {"load options win", "'win' is not KEY=VALUE"},
+      {"load nosuch", "the game has no scene 'nosuch'"},
+      {"load Mainmenu", "the game has no scene 'Mainmenu'"},
+      {"load options deep=" + tooDeep, "it is nested too deeply"},
+      {"shot missing/screen.png", "cannot write missing/screen.png: No such file or directory"},
+      {"shot /dev/full", "cannot write /dev/full: No space left on device"},
+      {"# " + std::string(1 << 20, 'x'), "it is longer than 1 MiB"},
+      // What the script says is quoted back cut short, and nothing in it reaches the terminal.
+      {garbage, "'\\x1b[2J\\xff" + std::string(35, 'a') + "...' is not one of: " + commands},
+      {"tilt 0 \xe2\x80\xae"
+       "1",
+       "'\\xe2\\x80\\xae1' is not a number that can be used"},
+      {"tap \xc2\x9b"
+       "1 \xe2\x82",
+       "'\\xc2\\x9b1' is not a number that can be used"},
+      {"load " + std::string(100'000, 'b'),
+       "the game has no scene '" + std::string(40, 'b') + "...'"},
+      {"shot " + std::string(5000, 'c'), "cannot write " + std::string(147, 'c') + "..." +
+                                             std::string(60, 'c') + ": File name too long"},
+  };
+  for (const auto& [line, says] : cases) {
     const std::string shown = line.substr(0, 30);
     EXPECT_EQ(Run(fmt::format("frames 1\n\n{}\nstate\n", line)), 2) << shown;
-    EXPECT_THAT(Read("errors"), HasSubstr("line 3")) << shown;
+    EXPECT_EQ(Read("errors"), fmt::format("orvinal-drive: line 3: {}\n", says)) << shown;
     EXPECT_THAT(Read("output"), testing::Not(HasSubstr("{"))) << shown;
   }
+}
+
+TEST_F(Drive, AScriptOfGarbageIsABadFirstLineOfBoundedLength) {
+  EXPECT_EQ(Run("", "/dev/zero"), 2);
+  EXPECT_EQ(Read("errors"), "orvinal-drive: line 1: it is longer than 1 MiB\n");
+}
+
+TEST_F(Drive, AByteOrderMarkAtTheStartIsPassedOver) {
+  EXPECT_EQ(States("\xef\xbb\xbfstate\n").size(), 1);
+  EXPECT_EQ(Run("state\n\xef\xbb\xbfstate\n"), 2);
+  EXPECT_THAT(Read("errors"), HasSubstr("line 2: '\\xef\\xbb\\xbfstate' is not one of"));
+}
+
+TEST_F(Drive, ABadOptionIsRefusedBeforeTheGameStarts) {
+  const struct {
+    std::string arguments;
+    std::string says;
+  } cases[] = {
+      {"--seed -1", "a seed is a whole number from 0 to 18446744073709551615"},
+      {"--seed 18446744073709551616", "a seed is a whole number"},
+      {"--seed 1e3", "a seed is a whole number"},
+      {"--seed ''", "a seed is a whole number"},
+      {"--data-dir ''", "an empty path names no folder"},
+      {"--device toaster", "kindle-fire"},
+  };
+  for (const auto& [arguments, says] : cases) {
+    EXPECT_EQ(Run("state\n", arguments), 105) << arguments;
+    EXPECT_THAT(Read("errors"), HasSubstr(says)) << arguments;
+    EXPECT_THAT(Read("output"), testing::Not(HasSubstr("{"))) << arguments;
+  }
+  EXPECT_EQ(States("state", "--seed 18446744073709551615").size(), 1);
 }
 
 TEST_F(Drive, AScriptThatCannotBeReadIsAFailure) {

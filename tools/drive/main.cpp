@@ -1,7 +1,13 @@
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <csignal>
+#include <cstdint>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <optional>
+
+#include <fmt/format.h>
 
 #include "engine/headless.h"
 #include "engine/temporary_folder.h"
@@ -19,6 +25,18 @@ struct DriveOptions : game::CommandLine {
   bool window = false;
   std::string script;
 };
+
+// CLI11 would take "-1" for the largest seed, and one too large for another.
+std::string WhyNotASeed(const std::string& text) {
+  std::uint64_t seed = 0;
+  const char* const end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, seed);
+  if (text.empty() || error != std::errc() || stop != end) {
+    return fmt::format("a seed is a whole number from 0 to {}",
+                       std::numeric_limits<std::uint64_t>::max());
+  }
+  return "";
+}
 
 // Starts the game and obeys the script. `afterwards` gives the exit status.
 int Drive(engine::Runner& runner, const DriveOptions& options,
@@ -45,7 +63,7 @@ int Drive(engine::Runner& runner, const DriveOptions& options,
 
 int Run(DriveOptions& options) {
   std::optional<engine::TemporaryFolder> scratch;
-  if (options.dataDir.empty()) options.dataDir = scratch.emplace().Path();
+  if (!options.dataDir) options.dataDir = scratch.emplace().Path();
 
   if (options.window) {
     engine::Window window(options.ForEngine(options.seed), {.title = game::kGameName});
@@ -58,12 +76,16 @@ int Run(DriveOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+  // A file size limit then fails the write of a shot, which says so, instead of ending the tool.
+  std::signal(SIGXFSZ, SIG_IGN);
   CLI::App app("Runs Orvinal on a virtual clock and obeys one command a line.", "orvinal-drive");
   app.footer(drive::kCommandHelp);
   app.failure_message(CLI::FailureMessage::help);
   DriveOptions options;
   options.AddTo(app);
-  app.add_option("--seed", options.seed, "The seed of all chance")->capture_default_str();
+  app.add_option("--seed", options.seed, "The seed of all chance")
+      ->check(CLI::Validator(WhyNotASeed, "0..2^64-1"))
+      ->capture_default_str();
   app.add_option("--with", options.game.extraScenes, "Add a scene to the configured list")
       ->type_name("SCENE")
       ->allow_extra_args(false);

@@ -1,6 +1,8 @@
 #include "tools/drive/script.h"
 
+#include <cstdint>
 #include <iostream>
+#include <string_view>
 
 #include "nerth/common/nesting.h"
 #include "tools/drive/state.h"
@@ -11,17 +13,40 @@ using nerth::Action;
 
 namespace {
 
+constexpr std::size_t kLongestLine = std::size_t{1} << 20;
+constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
+
 // JSON if it reads as JSON, or else the text itself. A value deeper than a save may be is refused.
 nerth::Value ReadValue(const std::string& text) {
   if (!nerth::Value::accept(text)) return text;
   return nerth::Value::parse(text, nerth::RefuseDeepNesting);
 }
 
+enum class Read { kLine, kEnd, kTooLong };
+
+// Never holds more than kLongestLine of a line, whatever the script is. A line cut short by a
+// failure to read is not one.
+Read ReadLine(std::istream& lines, std::string& line) {
+  line.clear();
+  for (char byte = 0; lines.get(byte);) {
+    if (byte == '\n') return Read::kLine;
+    if (line.size() == kLongestLine) return Read::kTooLong;
+    line += byte;
+  }
+  return line.empty() || lines.bad() ? Read::kEnd : Read::kLine;
+}
+
 }  // namespace
 
 void Script::Run(std::istream& lines) {
   std::string line;
-  for (int number = 1; std::cout && !runner_.ExitStatus() && std::getline(lines, line); ++number) {
+  for (std::uint64_t number = 1; std::cout && !runner_.ExitStatus(); ++number) {
+    const Read read = ReadLine(lines, line);
+    if (read == Read::kEnd) break;
+    if (read == Read::kTooLong) {
+      throw BadLine(fmt::format("line {}: it is longer than 1 MiB", number));
+    }
+    if (number == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
     Words words(line);
     if (words.AtEnd() || line.starts_with('#')) continue;
     try {
@@ -29,7 +54,7 @@ void Script::Run(std::istream& lines) {
       if (!words.AtEnd()) throw std::invalid_argument("there are too many arguments");
       command();
     } catch (const std::exception& error) {
-      throw BadLine(fmt::format("line {}: {}", number, error.what()));
+      throw BadLine(fmt::format("line {}: {}", number, Readable(error.what())));
     }
   }
   // Whoever reads the states must not take a run whose lines were lost for one that went well.
@@ -82,11 +107,14 @@ Action Script::ParseGlobal(Words& words) {
 
 Action Script::ParseLoad(Words& words) {
   nerth::SceneLoadRequest request{.scene = words.Next()};
+  if (!game_.nerth.State().core.HasScene(request.scene)) {
+    throw std::invalid_argument(fmt::format("the game has no scene {}", Quote(request.scene)));
+  }
   while (!words.AtEnd()) {
     const std::string pair = words.Next();
     const auto cut = pair.find('=');
     if (cut == 0 || cut == std::string::npos) {
-      throw std::invalid_argument(fmt::format("'{}' is not KEY=VALUE", pair));
+      throw std::invalid_argument(fmt::format("{} is not KEY=VALUE", Quote(pair)));
     }
     request.parameters[pair.substr(0, cut)] = ReadValue(pair.substr(cut + 1));
   }

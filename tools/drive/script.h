@@ -26,7 +26,8 @@ class BadLine : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Obeys commands, one a line. Blank lines and lines that begin with '#' are passed over.
+// Obeys commands, one a line. Blank lines and lines that begin with '#' are passed over, and so is
+// a byte-order mark at the start. A line longer than 1 MiB is a bad line.
 class Script {
  public:
   Script(engine::Runner& runner, game::Game& game) : runner_(runner), game_(game) {}

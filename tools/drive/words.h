@@ -9,6 +9,7 @@
 
 #include "nerth/common/strings.h"
 #include "nerth/common/types.h"
+#include "tools/drive/readable.h"
 
 namespace drive {
 
@@ -30,7 +31,7 @@ class Words {
     const std::string word = Next();
     const auto number = nerth::ReadNumber(word);
     if (!number || std::abs(*number) > kLargest) {
-      throw std::invalid_argument(fmt::format("'{}' is not a number that can be used", word));
+      throw std::invalid_argument(fmt::format("{} is not a number that can be used", Quote(word)));
     }
     return *number;
   }
@@ -53,7 +54,7 @@ class Words {
     if (const T* choice = nerth::Find(choices, word)) return *choice;
     std::string known;
     for (const auto& entry : choices) known += " " + entry.first;
-    throw std::invalid_argument(fmt::format("'{}' is not one of:{}", word, known));
+    throw std::invalid_argument(fmt::format("{} is not one of:{}", Quote(word), known));
   }
 
  private:

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/sdl/muted_errors.h"
 
@@ -28,18 +29,26 @@ class Subsystem {
   explicit Subsystem(Uint32 flag) : flag_(flag) {
     const MutedErrors muted;
     running_ = SDL_InitSubSystem(flag) == 0;
+    if (running_) return;
+    failure_ = SDL_GetError();
+    if (const std::string said = muted.Said(); !said.empty()) failure_ += " (" + said + ")";
   }
   Subsystem(const Subsystem&) = delete;
   Subsystem& operator=(const Subsystem&) = delete;
-  ~Subsystem() {
-    if (running_) SDL_QuitSubSystem(flag_);
-  }
+  ~Subsystem() { Stop(); }
 
   bool IsRunning() const { return running_; }
+  // If it did not start: SDL's reason, and what the system's libraries said meanwhile.
+  const std::string& Failure() const { return failure_; }
+  void Stop() {
+    if (running_) SDL_QuitSubSystem(flag_);
+    running_ = false;
+  }
 
  private:
   Uint32 flag_;
   bool running_;
+  std::string failure_;
 };
 
 }  // namespace engine

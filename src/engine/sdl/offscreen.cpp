@@ -1,11 +1,20 @@
 #include "engine/sdl/offscreen.h"
 
 #include <SDL_image.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <system_error>
 
 #include <fmt/format.h>
 
+#include "engine/documents.h"
 #include "engine/viewport.h"
 
 namespace engine {
@@ -22,6 +31,71 @@ RendererHandle NewRenderer(SDL_Surface* surface) {
   return renderer;
 }
 
+// SDL_image may say that it wrote a picture that a full disk cut short, so it writes to memory.
+class MemoryFile {
+ public:
+  MemoryFile() {
+    if (!file_) throw std::bad_alloc();
+    file_->type = SDL_RWOPS_UNKNOWN;
+    file_->hidden.unknown.data1 = this;
+    file_->size = [](SDL_RWops* file) { return static_cast<Sint64>(Of(file).bytes_.size()); };
+    file_->seek = [](SDL_RWops* file, Sint64 offset, int whence) {
+      return Of(file).Seek(offset, whence);
+    };
+    file_->read = [](SDL_RWops*, void*, std::size_t, std::size_t) -> std::size_t { return 0; };
+    file_->write = [](SDL_RWops* file, const void* data, std::size_t size, std::size_t count) {
+      return Of(file).Write(data, size, count);
+    };
+    file_->close = [](SDL_RWops*) { return 0; };
+  }
+
+  SDL_RWops* Get() { return file_.get(); }
+  const std::string& Bytes() const { return bytes_; }
+
+ private:
+  static MemoryFile& Of(SDL_RWops* file) {
+    return *static_cast<MemoryFile*>(file->hidden.unknown.data1);
+  }
+
+  Sint64 Seek(Sint64 offset, int whence) {
+    const Sint64 from = whence == RW_SEEK_SET   ? 0
+                        : whence == RW_SEEK_CUR ? static_cast<Sint64>(at_)
+                                                : static_cast<Sint64>(bytes_.size());
+    if (offset < -from) return SDL_SetError("cannot seek before the start");
+    at_ = static_cast<std::size_t>(from + offset);
+    return static_cast<Sint64>(at_);
+  }
+
+  std::size_t Write(const void* data, std::size_t size, std::size_t count) {
+    const std::string_view written(static_cast<const char*>(data), size * count);
+    if (bytes_.size() < at_ + written.size()) bytes_.resize(at_ + written.size());
+    bytes_.replace(at_, written.size(), written);
+    at_ += written.size();
+    return count;
+  }
+
+  Handle<SDL_RWops, SDL_FreeRW> file_{SDL_AllocRW()};
+  std::string bytes_;
+  std::size_t at_ = 0;
+};
+
+// Every byte, or the reason why not. A write that fails only when the file is closed counts, and
+// a file cut short is removed, so that nobody takes it for the whole picture.
+std::error_code WriteWhole(const std::filesystem::path& path, std::string_view bytes) {
+  const auto failed = [] { return std::error_code(errno, std::generic_category()); };
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return failed();
+  std::error_code error;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fflush(file) != 0) {
+    error = failed();
+  }
+  struct stat status {};
+  const bool regular = fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode);
+  if (std::fclose(file) != 0 && !error) error = failed();
+  if (error && regular) unlink(path.c_str());
+  return error;
+}
+
 }  // namespace
 
 Offscreen::Offscreen(const Engine& engine, Fonts& fonts, const Box& screen)
@@ -36,8 +110,12 @@ bool Offscreen::Draw() {
 }
 
 void Offscreen::Save(const std::filesystem::path& file) const {
-  if (IMG_SavePNG(surface_.get(), file.c_str()) != 0) {
+  MemoryFile picture;
+  if (IMG_SavePNG_RW(surface_.get(), picture.Get(), 0) != 0) {
     throw FileError(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
+  }
+  if (const std::error_code error = WriteWhole(file, picture.Bytes())) {
+    throw FileError(fmt::format("cannot write {}: {}", file.string(), error.message()));
   }
 }
 

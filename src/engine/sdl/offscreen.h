@@ -16,7 +16,7 @@ class Offscreen {
 
   // False if nothing has changed since the last time.
   bool Draw();
-  // As a PNG. Throws a FileError if it cannot be written.
+  // As a PNG. Throws a FileError if it cannot be written whole.
   void Save(const std::filesystem::path& file) const;
 
  private:

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -20,6 +22,26 @@ bool HasDisplay() {
   return (driver != "offscreen" && driver != "dummy") || (wanted && driver == wanted);
 }
 
+// SDL tells why a driver that it was asked for failed. When the display's own driver fails, SDL
+// falls back without a word, and that driver only says why when it is asked for alone.
+StartError NoDisplay(Subsystem& video) {
+  const char* const x11 = std::getenv("DISPLAY");
+  const char* const wayland = std::getenv("WAYLAND_DISPLAY");
+  const bool hasX11 = x11 && *x11;
+  if (!video.IsRunning() && SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    return StartError("cannot open a window: " + video.Failure());
+  }
+  if (!hasX11 && !(wayland && *wayland)) {
+    return StartError("cannot open a window: there is no display (see DISPLAY or WAYLAND_DISPLAY)");
+  }
+  video.Stop();
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, hasX11 ? "x11" : "wayland", SDL_HINT_OVERRIDE);
+  const Subsystem alone(SDL_INIT_VIDEO);
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  return StartError(fmt::format("cannot open a window on '{}': {}", hasX11 ? x11 : wayland,
+                                alone.IsRunning() ? "it was not there at first" : alone.Failure()));
+}
+
 StartError WindowFailure() {
   return StartError(fmt::format("cannot open a window: {}", SDL_GetError()));
 }
@@ -28,7 +50,7 @@ StartError WindowFailure() {
 
 Video::Video(const std::string& title, PixelSize size, const std::filesystem::path& icon) {
   if (!subsystem_.IsRunning() || !HasDisplay()) {
-    throw StartError("cannot open a window: there is no display (see DISPLAY or WAYLAND_DISPLAY)");
+    throw NoDisplay(subsystem_);
   }
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

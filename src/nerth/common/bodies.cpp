@@ -33,15 +33,8 @@ void Bodies::Attach(ObjectRecord& object, const PhysicsDefinition& definition) {
 }
 
 void Bodies::Attach(ObjectRecord& object, const engine::BodyDefinition& parameters, Size scale) {
-  std::unique_ptr<engine::Body> body;
-  try {
-    body = core_.engine.physics.NewBody(parameters);
-  } catch (const std::invalid_argument& refusal) {
-    // A scene's mistake in one shape costs that object its body, not the rest of the scene.
-    core_.log("Object:SetPhysics() Can't make a body for '{}'..", object.id);
-    core_.log.Detail(refusal.what());
-    return;
-  }
+  std::unique_ptr<engine::Body> body = NewBody(object, parameters);
+  if (!body) return;
   BodyState state{std::move(body), parameters, scale};
   if (object.physics) Forget(object.id);
   if (parameters.kind == engine::BodyKind::kDynamic) {
@@ -52,14 +45,34 @@ void Bodies::Attach(ObjectRecord& object, const engine::BodyDefinition& paramete
 }
 
 void Bodies::Scale(ObjectRecord& object, Size scale) {
-  object.SetScale(scale);
-  if (!object.physics) return;
+  if (!object.physics) {
+    object.SetScale(scale);
+    return;
+  }
   BodyState& physics = *object.physics;
-  physics.parameters.position = object.position;
-  physics.parameters.rotation = physics.body->Rotation();
-  physics.parameters.size = object.size * object.scale * physics.scale;
-  physics.parameters.active = true;
-  const auto old = std::exchange(physics.body, core_.engine.physics.NewBody(physics.parameters));
+  engine::BodyDefinition parameters = physics.parameters;
+  parameters.position = object.position;
+  parameters.rotation = physics.body->Rotation();
+  parameters.size = object.size * scale * physics.scale;
+  parameters.active = true;
+  std::unique_ptr<engine::Body> body = NewBody(object, parameters);
+  // A scale that the world cannot take is refused, and the object stays as it was.
+  if (!body) return;
+  object.SetScale(scale);
+  physics.parameters = std::move(parameters);
+  const auto old = std::exchange(physics.body, std::move(body));
+}
+
+std::unique_ptr<engine::Body> Bodies::NewBody(const ObjectRecord& object,
+                                              const engine::BodyDefinition& parameters) {
+  try {
+    return core_.engine.physics.NewBody(parameters);
+  } catch (const std::invalid_argument& refusal) {
+    // A scene's mistake in one shape costs that object its body, not the rest of the scene.
+    core_.log("Object:SetPhysics() Can't make a body for '{}'..", object.id);
+    core_.log.Detail(refusal.what());
+    return nullptr;
+  }
 }
 
 void Bodies::Forget(std::string_view id) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,7 +36,8 @@ class Bodies {
   void Attach(ObjectRecord& object, const PhysicsDefinition& definition);
   // The body is just as the parameters say. `scale` is its size against the object's.
   void Attach(ObjectRecord& object, const engine::BodyDefinition& parameters, Size scale);
-  // Scales the object, and replaces its body, if it has one, by an active one that fits.
+  // Scales the object, and replaces its body, if it has one, by an active one that fits. A scale
+  // that the world cannot make a body of is logged, and leaves the object as it was.
   void Scale(ObjectRecord& object, Size scale);
   // Call before the object is destroyed.
   void Forget(std::string_view id);
@@ -50,6 +52,9 @@ class Bodies {
 
  private:
   int GroupOf(const std::string& flag);
+  // Null, with the line in the log, if the world refuses the body.
+  std::unique_ptr<engine::Body> NewBody(const ObjectRecord& object,
+                                        const engine::BodyDefinition& parameters);
 
   Core& core_;
   IdMap<int> groups_;

@@ -1,6 +1,7 @@
 #include "nerth/common/bullets.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "nerth/common/bodies.h"
 
@@ -37,19 +38,28 @@ void Bullets::Shoot(const Shot& shot) {
   if (!picture) return;
 
   const double heading = shot.angle - 90;
+  std::unique_ptr<engine::Body> body;
+  if (!shot.noBody) {
+    try {
+      body = core_.engine.physics.NewBody({.name = shot.name,
+                                           .position = shot.position,
+                                           .rotation = heading,
+                                           .size = *size,
+                                           .group = kBulletGroup,
+                                           .sensor = true,
+                                           .projectile = true});
+    } catch (const std::invalid_argument& refusal) {
+      core_.log("Bullet:Shoot() Can't make a body for '{}'..", shot.name);
+      core_.log.Detail(refusal.what());
+      return;
+    }
+  }
   picture->position = shot.position;
   picture->rotation = heading;
-  Bullet& bullet = live_.emplace_back(
-      Bullet{.name = shot.name, .ignoreList = shot.ignore, .picture = std::move(picture)});
-  if (!shot.noBody) {
-    bullet.body = core_.engine.physics.NewBody({.name = shot.name,
-                                                .position = shot.position,
-                                                .rotation = heading,
-                                                .size = *size,
-                                                .group = kBulletGroup,
-                                                .sensor = true,
-                                                .projectile = true});
-  }
+  Bullet& bullet = live_.emplace_back(Bullet{.name = shot.name,
+                                             .ignoreList = shot.ignore,
+                                             .picture = std::move(picture),
+                                             .body = std::move(body)});
   const double distance = shot.distance.value_or(kBaseDistance + size->x + size->y);
   Launch(bullet, engine::Direction(heading) * distance, shot.time);
 }

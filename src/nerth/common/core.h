@@ -59,6 +59,12 @@ struct Core {
   std::string ModuleName(std::string_view scene) const {
     return scene == kDefaultScene ? config.file : std::string(scene);
   }
+  // Whether a switch can enter the scene, named either way. A module that failed after its `New`
+  // has a record, but its scene was never built.
+  bool HasScene(std::string_view scene) const {
+    const std::string held = HeldName(scene);
+    return scenes.Find(held) && scenes.built.contains(held);
+  }
 
   engine::Engine& engine;
   GameConfiguration& config;

@@ -8,8 +8,7 @@ bool FullSwitch::Load(const SceneLoadRequest& request, std::string_view flag) {
   if (!core_.config.finishLoadScenes || core_.config.isLoadingSceneTransition) return false;
   SceneLoadRequest held = request;
   held.scene = core_.HeldName(request.scene);
-  // A module that failed after its `New` has a record, but its scene was never built.
-  if (!core_.scenes.Find(held.scene) || !core_.scenes.built.contains(held.scene)) {
+  if (!core_.HasScene(held.scene)) {
     core_.log("Scene '{}' not found!", core_.ModuleName(held.scene));
     return false;
   }

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "revisions.h"
 
 namespace nerth::earlier {
@@ -115,13 +117,20 @@ TEST_F(EarlierEffects, HasPlainBodiesUnderBlackBoxes) {
 }
 
 TEST_F(EarlierEffects, PlaysOnWithoutABodyWhoseShapeIsRefused) {
+  config.advanced = {.hitBox = true};
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
   Play([&] {
     nerth->Object.New(
         {.id = "a", .image = "point", .position = kSpot, .physics = {{.shape = {{0, 0}, {1, 1}}}}});
+    nerth->Object.New({.id = "b",
+                       .image = "point",
+                       .position = kSpot,
+                       .physics = {{.shape = {{0, 0}, {10, 0}, {kNaN, 10}}}}});
   });
   device->RunFrames(1);
   EXPECT_FALSE(nerth->Object.GetPhysicsPosition("a"));
-  EXPECT_THAT(SeenAt(kSpot), ElementsAre("point"));
+  EXPECT_FALSE(nerth->Object.GetPhysicsPosition("b"));
+  EXPECT_THAT(SeenAt(kSpot), ElementsAre("point", "point"));
 }
 
 TEST_F(EarlierEffects, ShowsTwoFramesFewerThanItCounts) {

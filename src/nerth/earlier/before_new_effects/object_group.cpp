@@ -15,7 +15,8 @@ void ObjectGroup::New(const ObjectDefinition& definition) {
 void ObjectGroup::SetPhysics(std::string_view id, const PhysicsDefinition& definition) {
   core_.WithObject(id, [&](ObjectRecord& object) {
     AttachPlainBody(state_.bodies, object, *GetSize(id), definition);
-    state_.hitBoxes.Add(object, *GetSize(id));
+    // A body that the world refused has no box to show.
+    if (object.physics) state_.hitBoxes.Add(object, *GetSize(id));
   });
 }
 
