@@ -25,25 +25,12 @@ namespace fs = std::filesystem;
 // As many links in a row as the system itself follows.
 constexpr int kMostLinks = 40;
 constexpr std::string_view kTemporaryEnd = ".tmp";
-// What a new file may be, before the umask: as the file that it replaces, or as any new file.
+constexpr std::string_view kLockEnd = ".lock";
+// What a new file may be, before the umask.
 constexpr mode_t kNewFileMode = 0666;
 constexpr mode_t kPermissionBits = 0777;
-
-class Descriptor {
- public:
-  explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (IsOpen()) close(descriptor_);
-  }
-
-  bool IsOpen() const { return descriptor_ >= 0; }
-  int Get() const { return descriptor_; }
-
- private:
-  int descriptor_;
-};
+// Whoever else could open the lock file could hold the game's saves up.
+constexpr mode_t kLockFileMode = 0600;
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
@@ -56,17 +43,28 @@ UnfitFile Refusal(const fs::path& path, std::string reason) {
   return UnfitFile(fmt::format("cannot read {}: {}", path.string(), reason), reason);
 }
 
+// Whose links may be followed: the player's own, and the system's.
+bool IsTrusted(uid_t owner) { return owner == geteuid() || owner == 0; }
+
 // Where a chain of links ends, so that a file goes on being where its links point.
 fs::path LinkTarget(fs::path path, std::error_code& error) {
   for (int links = 0;; ++links) {
-    const fs::file_status status = fs::symlink_status(path, error);
-    if (status.type() == fs::file_type::not_found) error.clear();
-    if (error || !fs::is_symlink(status)) return path;
+    struct stat facts {};
+    if (lstat(path.c_str(), &facts) != 0) {
+      if (errno != ENOENT && errno != ENOTDIR) error = LastError();
+      return path;
+    }
+    if (!S_ISLNK(facts.st_mode)) return path;
+    if (!IsTrusted(facts.st_uid)) {
+      error = std::make_error_code(std::errc::permission_denied);
+      return path;
+    }
     if (links == kMostLinks) {
       error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
       return path;
     }
     path = path.parent_path() / fs::read_symlink(path, error);
+    if (error) return path;
   }
 }
 
@@ -114,11 +112,12 @@ void RemoveLeftoversOf(const fs::path& file) {
   }
 }
 
-// A new file, never one that is there already, nor where a link points.
+// A new file, never one that is there already, nor where a link points. It is never more open
+// than `mode`, which the umask may have narrowed.
 std::error_code WriteToDisk(const fs::path& path, std::string_view content,
                             std::optional<mode_t> mode) {
-  const Descriptor file(
-      open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode));
+  const Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                             mode.value_or(kNewFileMode)));
   if (!file.IsOpen() || (mode && fchmod(file.Get(), *mode) != 0)) return LastError();
   while (!content.empty()) {
     const ssize_t count = write(file.Get(), content.data(), content.size());
@@ -162,7 +161,7 @@ std::string PlainWords(std::error_code error) {
     std::errc error;
     std::string_view words;
   };
-  static constexpr std::array<Words, 8> kWords{{
+  static constexpr std::array<Words, 9> kWords{{
       {std::errc::permission_denied, "permission denied"},
       {std::errc::operation_not_permitted, "permission denied"},
       {std::errc::too_many_symbolic_link_levels, "too many links"},
@@ -171,6 +170,7 @@ std::string PlainWords(std::error_code error) {
       {std::errc::file_too_large, "the disk is full"},
       {std::errc::read_only_file_system, "the folder is read-only"},
       {std::errc::io_error, "the disk could not be read or written"},
+      {std::errc::file_exists, "something that the game did not make is in the way"},
   }};
   for (const Words& words : kWords) {
     if (error == words.error) return std::string(words.words);
@@ -182,17 +182,20 @@ std::string PlainWords(std::error_code error) {
   return message;
 }
 
-FileLock& FileLock::operator=(FileLock&& other) noexcept {
-  const FileLock dropped(std::exchange(descriptor_, std::exchange(other.descriptor_, -1)));
+Descriptor& Descriptor::operator=(Descriptor&& other) noexcept {
+  const Descriptor dropped(std::exchange(descriptor_, std::exchange(other.descriptor_, -1)));
   return *this;
 }
 
-FileLock::~FileLock() {
-  if (descriptor_ >= 0) close(descriptor_);
+Descriptor::~Descriptor() {
+  if (IsOpen()) close(descriptor_);
 }
 
 Documents::Documents(fs::path folder, bool standIn)
-    : folder_(std::move(folder)), standIn_(standIn) {}
+    : folder_(std::move(folder)), standIn_(standIn) {
+  // Past a limit on the size of files, a write would end the game in place of failing.
+  signal(SIGXFSZ, SIG_IGN);
+}
 
 std::optional<std::string> Documents::WhyNotKept(std::string_view name) const {
   if (standIn_) return "the folder goes when the game ends";
@@ -211,9 +214,11 @@ std::optional<std::string> Documents::WhyNotKept(std::string_view name) const {
 }
 
 std::optional<std::string> Documents::Read(std::string_view name) const {
-  const fs::path path = PathOf(name);
+  std::error_code error;
+  const fs::path path = LinkTarget(PathOf(name), error);
+  if (error) throw Failure("read", PathOf(name), error);
   // Without waiting for a writer, a named pipe opens and can be refused.
-  const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
   // A file in the way of the folder leaves no room for one.
   if (!file.IsOpen() && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
   if (!file.IsOpen()) throw Failure("read", path, LastError());
@@ -280,15 +285,20 @@ fs::path Documents::SetAside(std::string_view name, std::string_view suffix) {
 
 std::optional<FileLock> Documents::Lock(std::string_view name) {
   std::error_code error;
-  const fs::path folder = LinkTarget(PathOf(name), error).parent_path();
+  const fs::path file = LinkTarget(PathOf(name), error);
   if (!error) fs::create_directories(folder_, error);
-  if (error) throw Failure("lock", folder, error);
-  // The folder, not a file in it, so that a run that saves nothing leaves nothing behind.
-  FileLock lock(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (lock.descriptor_ < 0) throw Failure("lock", folder, LastError());
-  if (flock(lock.descriptor_, LOCK_EX | LOCK_NB) == 0) return lock;
+  if (error) throw Failure("lock", file, error);
+  const fs::path path = file.string() + std::string(kLockEnd);
+  FileLock lock(open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kLockFileMode));
+  if (!lock.IsOpen()) throw Failure("lock", path, LastError());
+  struct stat facts {};
+  if (fstat(lock.Get(), &facts) != 0) throw Failure("lock", path, LastError());
+  if (!S_ISREG(facts.st_mode) || facts.st_uid != geteuid()) {
+    throw Failure("lock", path, std::make_error_code(std::errc::permission_denied));
+  }
+  if (flock(lock.Get(), LOCK_EX | LOCK_NB) == 0) return lock;
   if (errno == EWOULDBLOCK) return std::nullopt;
-  throw Failure("lock", folder, LastError());
+  throw Failure("lock", path, LastError());
 }
 
 fs::path Documents::PathOf(std::string_view name) const {
