@@ -1,6 +1,5 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
-#include <csignal>
 #include <cstdint>
 #include <fstream>
 #include <iostream>
@@ -76,8 +75,6 @@ int Run(DriveOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-  // A file size limit then fails the write of a shot, which says so, instead of ending the tool.
-  std::signal(SIGXFSZ, SIG_IGN);
   CLI::App app("Runs Orvinal on a virtual clock and obeys one command a line.", "orvinal-drive");
   app.footer(drive::kCommandHelp);
   app.failure_message(CLI::FailureMessage::help);
