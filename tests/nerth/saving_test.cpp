@@ -1,3 +1,4 @@
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -156,6 +157,22 @@ TEST_F(Saving, ASaveThatCannotBeReadIsLeftAsItIsAndNeverSavedOver) {
     fs::remove_all(closed);
     fs::remove(file);
   }
+}
+
+TEST_F(Saving, ASaveThatIsALinkOfAnotherUsersIsNotFollowed) {
+  if (geteuid() != 0) GTEST_SKIP() << "It takes a link of another user's.";
+  const passwd* const nobody = getpwnam("nobody");
+  ASSERT_NE(nobody, nullptr);
+  const fs::path victim = folder.Path() / "victim";
+  std::ofstream(victim) << "victim";
+  fs::create_symlink(victim, file);
+  ASSERT_EQ(lchown(file.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+  Start();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be read")));
+  nerth->Function.SetInfo("b", 2);
+  EXPECT_EQ(support::ReadFile(victim), "victim");
+  EXPECT_TRUE(fs::is_symlink(file));
+  EXPECT_FALSE(fs::exists(folder.Path() / "victim.damaged"));
 }
 
 TEST_F(Saving, SavingThatStopsWorkingIsToldEachTime) {
