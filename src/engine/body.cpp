@@ -32,6 +32,10 @@ std::invalid_argument Refusal(const BodyDefinition& definition, std::string_view
   return std::invalid_argument(fmt::format("the body of '{}' {}", definition.name, why));
 }
 
+std::invalid_argument TooLarge(const BodyDefinition& definition) {
+  return Refusal(definition, "is too large for the world to work out its area");
+}
+
 // Box2D holds single precision, and aborts on a number that is not finite there.
 void CheckFits(const BodyDefinition& definition, std::string_view what,
                std::initializer_list<double> values) {
@@ -47,8 +51,12 @@ void CheckNumbers(const BodyDefinition& definition) {
   const auto metres = [](double pixels) { return pixels / kPixelsPerMetre; };
   CheckFits(definition, "position", {metres(definition.position.x), metres(definition.position.y)});
   CheckFits(definition, "rotation", {Radians(definition.rotation)});
-  CheckFits(definition, "size", {metres(definition.size.x), metres(definition.size.y)});
-  if (definition.radius) CheckFits(definition, "radius", {metres(*definition.radius)});
+  // A round body keeps its radius, and an outline its corners, whatever its size.
+  if (definition.radius) {
+    CheckFits(definition, "radius", {metres(*definition.radius)});
+  } else if (definition.outline.empty()) {
+    CheckFits(definition, "size", {metres(definition.size.x), metres(definition.size.y)});
+  }
   for (const Vec2 corner : definition.outline) {
     CheckFits(definition, "corner", {metres(corner.x), metres(corner.y)});
   }
@@ -144,20 +152,19 @@ std::unique_ptr<b2Shape> MakeShape(const BodyDefinition& definition) {
   auto polygon = std::make_unique<b2PolygonShape>();
   if (definition.outline.empty()) {
     polygon->SetAsBox(Extent(definition.size.x / 2), Extent(definition.size.y / 2));
-  } else {
-    constexpr auto kSmallestArea = static_cast<float>(1 / (kPixelsPerMetre * kPixelsPerMetre));
-    const std::vector<b2Vec2> corners = WeldedCorners(definition.outline);
-    const std::vector<b2Vec2> hull = HullOf(corners);
-    if (definition.outline.size() > b2_maxPolygonVertices || corners.size() < 3 ||
-        Area(corners) < kSmallestArea || !HasArea(hull.data(), static_cast<int>(hull.size()))) {
-      throw std::invalid_argument("the outline of '" + definition.name +
-                                  "' needs three to eight corners round some area");
-    }
-    polygon->Set(corners.data(), static_cast<int>(corners.size()));
+    if (!HasArea(polygon->m_vertices, polygon->m_count)) throw TooLarge(definition);
+    return polygon;
   }
-  if (!HasArea(polygon->m_vertices, polygon->m_count)) {
-    throw Refusal(definition, "is too large for the world to work out its area");
+  constexpr auto kSmallestArea = static_cast<float>(1 / (kPixelsPerMetre * kPixelsPerMetre));
+  const std::vector<b2Vec2> corners = WeldedCorners(definition.outline);
+  if (!std::isfinite(Area(corners))) throw TooLarge(definition);
+  const std::vector<b2Vec2> hull = HullOf(corners);
+  if (definition.outline.size() > b2_maxPolygonVertices || corners.size() < 3 ||
+      Area(corners) < kSmallestArea || !HasArea(hull.data(), static_cast<int>(hull.size()))) {
+    throw std::invalid_argument("the outline of '" + definition.name +
+                                "' needs three to eight corners round some area");
   }
+  polygon->Set(corners.data(), static_cast<int>(corners.size()));
   return polygon;
 }
 

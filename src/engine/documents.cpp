@@ -156,6 +156,18 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
+void ReplaceFile(const fs::path& path, std::string_view content) {
+  // Two running games must not write into one temporary file.
+  const fs::path temporary = TemporaryOf(path, getpid());
+  std::error_code error = WriteToDisk(temporary, content, ModeOf(path));
+  if (!error) fs::rename(temporary, path, error);
+  if (error) {
+    unlink(temporary.c_str());
+    throw Failure("write", path, error);
+  }
+  SyncFolder(path.parent_path());
+}
+
 std::string PlainWords(std::error_code error) {
   struct Words {
     std::errc error;
@@ -192,10 +204,7 @@ Descriptor::~Descriptor() {
 }
 
 Documents::Documents(fs::path folder, bool standIn)
-    : folder_(std::move(folder)), standIn_(standIn) {
-  // Past a limit on the size of files, a write would end the game in place of failing.
-  signal(SIGXFSZ, SIG_IGN);
-}
+    : folder_(std::move(folder)), standIn_(standIn) {}
 
 std::optional<std::string> Documents::WhyNotKept(std::string_view name) const {
   if (standIn_) return "the folder goes when the game ends";
@@ -243,20 +252,10 @@ std::optional<std::string> Documents::Read(std::string_view name) const {
 void Documents::Replace(std::string_view name, std::string_view content) {
   std::error_code error;
   const fs::path path = LinkTarget(PathOf(name), error);
-  // Two running games must not write into one temporary file.
-  const fs::path temporary = TemporaryOf(path, getpid());
-
   if (!error) fs::create_directories(folder_, error);
-  if (!error) {
-    RemoveLeftoversOf(path);
-    error = WriteToDisk(temporary, content, ModeOf(path));
-  }
-  if (!error) fs::rename(temporary, path, error);
-  if (error) {
-    unlink(temporary.c_str());
-    throw Failure("write", path, error);
-  }
-  SyncFolder(path.parent_path());
+  if (error) throw Failure("write", path, error);
+  RemoveLeftoversOf(path);
+  ReplaceFile(path, content);
 }
 
 void Documents::RemoveLeftovers(std::string_view name) const {

@@ -32,6 +32,11 @@ class UnfitFile : public FileError {
 // Why a call failed, as a player would put it.
 std::string PlainWords(std::error_code error);
 
+// Writes a new file beside `path` and renames it into place, so that a crash or a full disk at any
+// moment leaves either the old content or the new. The file keeps its permissions. No link or file
+// that is in the way of the new file is ever written. Throws a FileError.
+void ReplaceFile(const std::filesystem::path& path, std::string_view content);
+
 // The game writes nothing near this size, so a larger file is none of its own.
 inline constexpr std::size_t kLargestFile = std::size_t{16} << 20;
 
@@ -72,8 +77,7 @@ class Documents {
   // Nothing if there is no such file. An UnfitFile for one that is not a regular file, or is
   // larger than kLargestFile, so that no device or pipe can hold the game up.
   std::optional<std::string> Read(std::string_view name) const;
-  // A crash at any moment leaves either the old content or the new. The file keeps its
-  // permissions. No link or file that is in the way of the temporary file is ever written.
+  // As ReplaceFile, where its links point, with the leftovers of earlier replacements cleared.
   void Replace(std::string_view name, std::string_view content);
   // Removes the temporary files of replacements that were cut short, but none that a running
   // game is still writing.

@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <csignal>
 
 namespace engine {
 namespace {
@@ -23,7 +24,10 @@ Engine::Engine(const EngineOptions& options, const Platform& platform)
       audio(console, clock, options.assets, platform.speaker),
       frameSeconds_(1.0 / options.content.fps),
       frames_(options.content.fps, 0),
-      readings_(options.content.fps, 0) {}
+      readings_(options.content.fps, 0) {
+  // Past a limit on the size of files, a write would end the game in place of failing.
+  std::signal(SIGXFSZ, SIG_IGN);
+}
 
 void Engine::SetAccelerometerRate(double rate) {
   readings_ = Cadence(std::clamp(rate, kSlowestReadings, kFastestReadings), clock.Now());

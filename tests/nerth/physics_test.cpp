@@ -173,7 +173,9 @@ TEST_F(Bodied, AScaleResizesABoxButNotACircle) {
       {{.scale = {0.5, 1}}, {2, 2}, {20, 20}},
       {{}, {-1, 3}, {20, 30}},
       {{}, {0, 0}, {0, 0}},
-      {{.radius = true}, {2, 2}, {15, 15}}};
+      {{.radius = true}, {2, 2}, {15, 15}},
+      // Whatever the picture's scale, the circle stays as it is.
+      {{.radius = true}, {kInfinity, 1}, {15, 15}}};
   for (const auto& [physics, scale, size] : cases) {
     Start([this, body = physics] {
       nerth->Object.New({.id = "a", .image = "slider", .position = kSpot, .physics = body});
@@ -228,7 +230,7 @@ TEST_F(Bodied, ABulletThatTheWorldCannotHoldIsNotShot) {
   for (const Shot& shot : {Shot{.name = "shot", .image = "slider", .position = {kNaN, 0}},
                            Shot{.name = "shot", .image = "slider", .angle = kInfinity}}) {
     nerth->Bullet.Shoot(shot);
-    EXPECT_THAT(TakeLog(), ElementsAre("Bullet:Shoot() Can't make a body for 'shot'..", _));
+    EXPECT_THAT(TakeLog(), IsEmpty());
   }
   EXPECT_EQ(device->GetEngine().display.Nodes().size(), nodes);
   EXPECT_TRUE(nerth->State().bullets.Live().empty());

@@ -141,15 +141,18 @@ TEST_F(Drive, AShotIsTwiceTheDevicesScreen) {
   EXPECT_EQ(size.height, 640);
 }
 
-TEST_F(Drive, AShotThatTheDiskCutsShortIsABadLineAndLeavesNoFile) {
+TEST_F(Drive, AShotThatTheDiskCutsShortIsABadLineAndLeavesTheFileAsItWas) {
   std::ofstream(folder.Path() / "script") << "shot screen.png\nstate\n";
+  std::ofstream(folder.Path() / "screen.png") << "an earlier shot";
   // As if the disk were full after the first few kilobytes.
   const std::string command = fmt::format("cd '{}' && ulimit -f 8 && '{}' <script >output 2>errors",
                                           folder.Path().string(), ORVINAL_DRIVE);
   const int status = std::system(command.c_str());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
   EXPECT_EQ(Read("errors"), "orvinal-drive: line 1: cannot write screen.png: File too large\n");
-  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "screen.png"));
+  EXPECT_EQ(Read("screen.png"), "an earlier shot");
+  EXPECT_THAT(support::NamesIn(folder.Path()),
+              UnorderedElementsAre("script", "output", "errors", "screen.png"));
 }
 
 TEST_F(Drive, ProgressLastsOnlyInAGivenFolder) {
@@ -171,6 +174,8 @@ TEST_F(Drive, ASeedRepeatsARun) {
 TEST_F(Drive, ABadLineEndsTheRunWithItsNumberAndWhatIsWrong) {
   const std::string tooDeep = std::string(200'000, '[') + std::string(200'000, ']');
   const std::string garbage = "\x1b[2J\xff" + std::string(60, 'a');
+  std::string escapedControls;
+  for (int control = 0; control < 40; ++control) escapedControls += "\\x01";
   const std::string commands = "drag event frames global load press release shot state tap tilt";
   const struct {
     std::string line;
@@ -195,6 +200,11 @@ TEST_F(Drive, ABadLineEndsTheRunWithItsNumberAndWhatIsWrong) {
       {"# " + std::string(1 << 20, 'x'), "it is longer than 1 MiB"},
       // What the script says is quoted back cut short, and nothing in it reaches the terminal.
       {garbage, "'\\x1b[2J\\xff" + std::string(35, 'a') + "...' is not one of: " + commands},
+      // Cut once, between escapes.
+      {"global " + std::string(60, '\x01'),
+       "'" + escapedControls +
+           "...' is not one of: level part popUpAfter shipLifes "
+           "shipLooseLifes totalGainedCoins world"},
       {"tilt 0 \xe2\x80\xae"
        "1",
        "'\\xe2\\x80\\xae1' is not a number that can be used"},
@@ -246,7 +256,10 @@ TEST_F(Drive, ABadOptionIsRefusedBeforeTheGameStarts) {
 }
 
 TEST_F(Drive, AScriptThatCannotBeReadIsAFailure) {
-  for (const char* script : {"missing", "."}) EXPECT_EQ(Run("", script), 1) << script;
+  for (const char* script : {"missing", ".", "<."}) {
+    EXPECT_EQ(Run("", script), 1) << script;
+    EXPECT_THAT(Read("errors"), HasSubstr("cannot read")) << script;
+  }
 }
 
 TEST_F(Drive, AStateThatCannotBeWrittenIsAFailure) {

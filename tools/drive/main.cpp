@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <limits>
@@ -57,6 +58,9 @@ int Drive(engine::Runner& runner, const DriveOptions& options,
     std::cerr << "orvinal-drive: " << error.what() << '\n';
     return kBadScriptStatus;
   }
+  // Standard input hands a failed read on as its end.
+  if (options.script.empty() && std::ferror(stdin))
+    throw std::runtime_error("cannot read the script");
   return afterwards();
 }
 

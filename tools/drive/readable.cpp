@@ -71,14 +71,14 @@ class Units {
 
   bool AtEnd() const { return rest_.empty(); }
 
-  // Appends the next unit as it is shown.
-  void TakeInto(std::string& shown) {
+  // Appends the next unit, as it is shown or as it is.
+  void TakeInto(std::string& shown, bool escaped = true) {
     const std::size_t length = CharacterLength(rest_);
     const auto first = static_cast<unsigned char>(rest_[0]);
     const bool control = length == 0 || (length == 1 && (first < 0x20U || first == 0x7fU)) ||
                          (length > 1 && IsHidden(CodePoint(rest_.substr(0, length))));
     const std::size_t taken = length == 0 ? 1 : length;
-    if (control) {
+    if (control && escaped) {
       for (std::size_t at = 0; at < taken; ++at) {
         shown += fmt::format("\\x{:02x}", static_cast<unsigned char>(rest_[at]));
       }
@@ -108,8 +108,9 @@ std::size_t CountUnits(std::string_view text) {
 std::string Quote(std::string_view text) {
   std::string shown = "'";
   Units units(text);
+  // Escaped only once, with the whole message, so that no cut falls inside an escape.
   for (std::size_t count = 0; count < kLongestQuote && !units.AtEnd(); ++count) {
-    units.TakeInto(shown);
+    units.TakeInto(shown, /*escaped=*/false);
   }
   if (!units.AtEnd()) shown += kCut;
   return shown + "'";

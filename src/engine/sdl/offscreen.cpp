@@ -2,7 +2,6 @@
 
 #include <SDL_image.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -79,21 +78,19 @@ class MemoryFile {
   std::size_t at_ = 0;
 };
 
-// Every byte, or the reason why not. A write that fails only when the file is closed counts, and
-// a file cut short is removed, so that nobody takes it for the whole picture.
-std::error_code WriteWhole(const std::filesystem::path& path, std::string_view bytes) {
-  const auto failed = [] { return std::error_code(errno, std::generic_category()); };
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return failed();
-  std::error_code error;
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fflush(file) != 0) {
-    error = failed();
-  }
+// A device or a pipe is written as it is; a file is replaced whole, or left as it was.
+void WriteWhole(const std::filesystem::path& path, std::string_view bytes) {
   struct stat status {};
-  const bool regular = fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode);
-  if (std::fclose(file) != 0 && !error) error = failed();
-  if (error && regular) unlink(path.c_str());
-  return error;
+  if (stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return ReplaceFile(path, bytes);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
+                                                             std::fclose);
+  const bool written = file &&
+                       std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
+                       std::fflush(file.get()) == 0;
+  if (!written) {
+    throw FileError(fmt::format("cannot write {}: {}", path.string(),
+                                std::error_code(errno, std::generic_category()).message()));
+  }
 }
 
 }  // namespace
@@ -114,9 +111,7 @@ void Offscreen::Save(const std::filesystem::path& file) const {
   if (IMG_SavePNG_RW(surface_.get(), picture.Get(), 0) != 0) {
     throw FileError(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
   }
-  if (const std::error_code error = WriteWhole(file, picture.Bytes())) {
-    throw FileError(fmt::format("cannot write {}: {}", file.string(), error.message()));
-  }
+  WriteWhole(file, picture.Bytes());
 }
 
 }  // namespace engine

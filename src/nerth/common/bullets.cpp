@@ -48,9 +48,8 @@ void Bullets::Shoot(const Shot& shot) {
                                            .group = kBulletGroup,
                                            .sensor = true,
                                            .projectile = true});
-    } catch (const std::invalid_argument& refusal) {
-      core_.log("Bullet:Shoot() Can't make a body for '{}'..", shot.name);
-      core_.log.Detail(refusal.what());
+    } catch (const std::invalid_argument&) {
+      // As with a picture that is not configured, nothing is shot, and nothing is said.
       return;
     }
   }
