@@ -127,9 +127,8 @@ TEST_F(Files, AreNeverWrittenThroughWhatLiesInTheWayOfTheirTemporaryFile) {
 
 TEST_F(Files, AreNeverWrittenThroughALinkThatCannotBeClearedAway) {
   if (geteuid() != 0) GTEST_SKIP() << "It takes a link of another user's.";
-  // Anyone may add to this folder, but only owners may take away from it.
   const support::TemporaryFolder shared;
-  fs::permissions(shared.Path(), fs::perms::all | fs::perms::sticky_bit);
+  support::ShareAsStickyFolder(shared.Path());
   const fs::path victim = shared.Path() / "victim";
   std::ofstream(victim) << "victim";
   fs::permissions(victim, fs::perms::all);

@@ -252,9 +252,8 @@ TEST_F(Saving, ADamagedSaveThatCannotBeLockedIsLeftAsItIs) {
 
 TEST_F(Saving, ADamagedSaveThatCannotBeMovedAsideIsNeverSavedOver) {
   if (geteuid() != 0) GTEST_SKIP() << "It takes a file of another user's.";
-  // Anyone may add to this folder, but only owners may rename in it.
   const support::TemporaryFolder shared;
-  fs::permissions(shared.Path(), fs::perms::all | fs::perms::sticky_bit);
+  support::ShareAsStickyFolder(shared.Path());
   const fs::path theirs = shared.Path() / "theirs";
   std::ofstream(theirs) << "{";
   fs::create_symlink(theirs, file);

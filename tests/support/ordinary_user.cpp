@@ -10,6 +10,10 @@ namespace support {
 
 namespace fs = std::filesystem;
 
+void ShareAsStickyFolder(const fs::path& folder) {
+  fs::permissions(folder, fs::perms::all | fs::perms::sticky_bit);
+}
+
 bool BecomeNobody(const fs::path& folder) {
   const passwd* const nobody = getpwnam("nobody");
   if (!nobody) return false;

@@ -5,6 +5,9 @@
 
 namespace support {
 
+// Lets anyone add to the folder, and only owners rename or remove what is in it.
+void ShareAsStickyFolder(const std::filesystem::path& folder);
+
 // Gives `folder` and all it holds to nobody, and makes this process nobody's for good.
 bool BecomeNobody(const std::filesystem::path& folder);
 
