@@ -39,6 +39,12 @@ FileError Failure(std::string_view verb, const fs::path& path, std::error_code e
                    PlainWords(error));
 }
 
+// The player can clear it away, once told which file it is.
+FileError InTheWay(const fs::path& path, std::string_view what) {
+  return FileError(fmt::format("cannot lock {}: it {}", path.string(), what),
+                   fmt::format("'{}' {} and is in the way", path.string(), what));
+}
+
 UnfitFile Refusal(const fs::path& path, std::string reason) {
   return UnfitFile(fmt::format("cannot read {}: {}", path.string(), reason), reason);
 }
@@ -289,12 +295,13 @@ std::optional<FileLock> Documents::Lock(std::string_view name) {
   if (error) throw Failure("lock", file, error);
   const fs::path path = file.string() + std::string(kLockEnd);
   FileLock lock(open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kLockFileMode));
+  if (!lock.IsOpen() && errno == ELOOP) throw InTheWay(path, "is a link");
+  if (!lock.IsOpen() && errno == EISDIR) throw InTheWay(path, "is a folder");
   if (!lock.IsOpen()) throw Failure("lock", path, LastError());
   struct stat facts {};
   if (fstat(lock.Get(), &facts) != 0) throw Failure("lock", path, LastError());
-  if (!S_ISREG(facts.st_mode) || facts.st_uid != geteuid()) {
-    throw Failure("lock", path, std::make_error_code(std::errc::permission_denied));
-  }
+  if (!S_ISREG(facts.st_mode)) throw InTheWay(path, "is not a plain file");
+  if (facts.st_uid != geteuid()) throw InTheWay(path, "belongs to another user");
   if (flock(lock.Get(), LOCK_EX | LOCK_NB) == 0) return lock;
   if (errno == EWOULDBLOCK) return std::nullopt;
   throw Failure("lock", path, LastError());

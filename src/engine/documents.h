@@ -61,8 +61,9 @@ class Descriptor {
 using FileLock = Descriptor;
 
 // The folder in which the game keeps its files. Every failure is a FileError. A file that is a
-// symbolic link is read and replaced where the link points, and the link stays. A link that
-// belongs to another user, who may have made it to aim the game's writes, is not followed.
+// symbolic link is read and replaced where the link points, and the link stays. A link at the
+// file's name, or at a name that its links lead to, that belongs to another user, who may have made
+// it to aim the game's writes, is not followed.
 class Documents {
  public:
   explicit Documents(std::filesystem::path folder, bool standIn = false);

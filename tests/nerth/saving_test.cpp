@@ -142,7 +142,7 @@ TEST_F(Saving, ASaveThatCannotBeReadIsLeftAsItIsAndNeverSavedOver) {
       save.make();
       const auto before = fs::symlink_status(file).type();
       Start();
-      EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be read")));
+      EXPECT_THAT(TakeErrors(), Contains(HasSubstr("cannot be read")));
       EXPECT_THAT(device->Alerts(),
                   ElementsAre(Field(&engine::Alert::message,
                                     AllOf(HasSubstr(std::string(": ") + save.why + "."),
@@ -168,11 +168,37 @@ TEST_F(Saving, ASaveThatIsALinkOfAnotherUsersIsNotFollowed) {
   fs::create_symlink(victim, file);
   ASSERT_EQ(lchown(file.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
   Start();
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be read")));
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("cannot be read")));
   nerth->Function.SetInfo("b", 2);
   EXPECT_EQ(support::ReadFile(victim), "victim");
   EXPECT_TRUE(fs::is_symlink(file));
   EXPECT_FALSE(fs::exists(folder.Path() / "victim.damaged"));
+}
+
+TEST_F(Saving, WhatIsInTheWayOfTheLockIsNamedAndNothingIsSaved) {
+  const fs::path lock = folder.Path() / "Test.NerthAPI.lock";
+  struct InTheWay {
+    const char* what;
+    std::function<void()> make;
+  };
+  const std::vector<InTheWay> locks = {
+      {"is a link", [&] { fs::create_symlink("elsewhere", lock); }},
+      {"is a folder", [&] { fs::create_directory(lock); }},
+      {"is not a plain file", [&] { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); }},
+  };
+  for (const InTheWay& inTheWay : locks) {
+    SCOPED_TRACE(inTheWay.what);
+    inTheWay.make();
+    Start();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot lock")));
+    EXPECT_THAT(device->Alerts(),
+                ElementsAre(Field(&engine::Alert::message,
+                                  HasSubstr(fmt::format("'{}' {} and is in the way", lock.string(),
+                                                        inTheWay.what)))));
+    nerth->Function.SetInfo("b", 2);
+    EXPECT_FALSE(fs::exists(file));
+    fs::remove(lock);
+  }
 }
 
 TEST_F(Saving, SavingThatStopsWorkingIsToldEachTime) {

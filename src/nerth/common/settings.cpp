@@ -36,7 +36,7 @@ Fields Decode(const std::string& text) {
 
 void SettingsDatabase::Save() {
   const std::string name = fileName_();
-  Claim(name);
+  if (const auto unlocked = Claim(name)) TellUnsaved(*unlocked, kForGood);
   if (frozen_) return;
   Value store = values_;
   for (const auto& [key, value] : live_) store[key] = *value;
@@ -54,9 +54,11 @@ void SettingsDatabase::Load() {
   const std::string name = fileName_();
   live_.clear();
   values_.clear();
+  // Before the read, or another run could save a win between the two that this one then loses.
+  const std::optional<std::string> unlocked = Claim(name);
   std::string damage;
   try {
-    core_.engine.documents.RemoveLeftovers(name);
+    if (lock_) core_.engine.documents.RemoveLeftovers(name);
     const auto text = core_.engine.documents.Read(name);
     if (text) values_ = Decode(*text);
   } catch (const engine::UnfitFile& error) {
@@ -66,7 +68,8 @@ void SettingsDatabase::Load() {
   } catch (const std::runtime_error& error) {
     damage = error.what();
   }
-  Claim(name);
+  // A save that cannot be read has said why, and this is most often the same reason.
+  if (unlocked) TellUnsaved(*unlocked, kForGood);
   if (!damage.empty()) SetAside(name, damage);
   // Told before the first save fails, which may be long after the player's first win.
   if (const auto why = core_.engine.documents.WhyNotKept(name); why && !frozen_) {
@@ -111,18 +114,17 @@ std::optional<Value> SettingsDatabase::Get(std::string_view key) const {
   return value;
 }
 
-void SettingsDatabase::Claim(const std::string& name) {
-  if (lock_ || frozen_) return;
+std::optional<std::string> SettingsDatabase::Claim(const std::string& name) {
+  if (lock_ || frozen_) return std::nullopt;
   try {
     lock_ = core_.engine.documents.Lock(name);
   } catch (const engine::FileError& error) {
     // Without the lock, another run could save over this one's wins.
     frozen_ = true;
     core_.engine.console.Error(fmt::format("The game cannot save: {}", error.what()));
-    TellUnsaved(core_.engine.documents.WhyNotKept(name).value_or(error.Reason()), kForGood);
-    return;
+    return core_.engine.documents.WhyNotKept(name).value_or(error.Reason());
   }
-  if (lock_) return;
+  if (lock_) return std::nullopt;
   othersFile_ = frozen_ = true;
   core_.engine.console.Error(
       fmt::format("Another run of the game is saving into '{}', so this one saves nothing.",
@@ -130,6 +132,7 @@ void SettingsDatabase::Claim(const std::string& name) {
   Tell(
       "The game is already running with this saved progress, so nothing that you do in this "
       "window will be saved.");
+  return std::nullopt;
 }
 
 void SettingsDatabase::SetAside(const std::string& name, std::string_view reason) {

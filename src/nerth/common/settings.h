@@ -38,8 +38,8 @@ class SettingsDatabase {
   std::optional<Value> Get(std::string_view key) const;
 
  private:
-  // Takes the file for this run, unless another run has it.
-  void Claim(const std::string& name);
+  // Takes the file for this run, unless another run has it. Says why if no lock can be had.
+  std::optional<std::string> Claim(const std::string& name);
   void SetAside(const std::string& name, std::string_view reason);
   void LeaveUnread(const std::string& name, const engine::FileError& error);
   // Once for each time that saving stops working; `forGood` if it will not work again in this run.
