@@ -2,6 +2,7 @@
 
 #include <SDL_syswm.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,6 +73,9 @@ bool QuitIsRequested() {
   return SDL_HasEvent(SDL_QUIT);
 }
 
+// The box is shown by a process that SDL starts, in this one's group.
+void EndTheBox(int) { kill(0, SIGKILL); }
+
 AlertEnd WaitFor(pid_t box) {
   for (;; SDL_Delay(kPollMilliseconds)) {
     if (QuitIsRequested()) {
@@ -98,19 +102,26 @@ AlertEnd ShowAlertBox(const Alert& alert, SDL_Window* parent) {
   if (!box) return AlertEnd::kUnseen;
 
   const AlertEnd end = WaitFor(*box);
-  // A key let go of while the box had the keyboard would be held for ever.
+  // A key let go of while the box had the keyboard would be held for ever, and what was pressed
+  // on the game behind the box was not meant for it.
   SDL_ResetKeyboard();
+  SDL_FlushEvents(SDL_KEYDOWN, SDL_MULTIGESTURE);
   return end;
 }
 
 int RunAlertProgram(int argc, char** argv) {
-  if (argc != kArgumentCount) return EXIT_FAILURE;
+  // It runs only as the game starts it, at the head of a group of its own.
+  if (argc != kArgumentCount || getpgrp() != getpid()) return EXIT_FAILURE;
+  // Nothing is left on the screen once the game is gone, however it went.
+  const pid_t game = getppid();
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, EndTheBox);
+  if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != game) return EXIT_FAILURE;
   // Stands for the game's window here, so that the box is kept above it.
   std::optional<Subsystem> video;
   Handle<SDL_Window, SDL_DestroyWindow> parent;
   if (*argv[kParent]) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     video.emplace(SDL_INIT_VIDEO);
     const auto number = static_cast<std::uintptr_t>(std::strtoull(argv[kParent], nullptr, 10));
     parent.reset(SDL_CreateWindowFrom(reinterpret_cast<void*>(number)));
