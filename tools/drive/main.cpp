@@ -59,8 +59,9 @@ int Drive(engine::Runner& runner, const DriveOptions& options,
     return kBadScriptStatus;
   }
   // Standard input hands a failed read on as its end.
-  if (options.script.empty() && std::ferror(stdin))
+  if (options.script.empty() && std::ferror(stdin)) {
     throw std::runtime_error("cannot read the script");
+  }
   return afterwards();
 }
 
