@@ -127,11 +127,7 @@ TEST_F(Files, AreNeverWrittenThroughWhatLiesInTheWayOfTheirTemporaryFile) {
 
 TEST_F(Files, AreNeverWrittenThroughALinkThatCannotBeClearedAway) {
   if (geteuid() != 0) GTEST_SKIP() << "It takes a link of another user's.";
-  const support::TemporaryFolder shared;
-  support::ShareAsStickyFolder(shared.Path());
-  const fs::path victim = shared.Path() / "victim";
-  std::ofstream(victim) << "victim";
-  fs::permissions(victim, fs::perms::all);
+  const support::SharedFile victim("victim", "victim");
 
   int go[2];
   ASSERT_EQ(pipe(go), 0);
@@ -140,19 +136,19 @@ TEST_F(Files, AreNeverWrittenThroughALinkThatCannotBeClearedAway) {
     char byte = 0;
     const bool ready = read(go[0], &byte, 1) == 1 && support::BecomeNobody(folder.Path());
     try {
-      Documents(shared.Path()).Replace("save", "saved");
+      Documents(victim.Folder()).Replace("save", "saved");
     } catch (const FileError&) {
       _exit(ready ? 0 : 1);
     }
     _exit(1);
   }
-  fs::create_symlink(victim, shared.Path() / fmt::format("save.{}.tmp", child));
+  fs::create_symlink(victim.Path(), victim.Folder() / fmt::format("save.{}.tmp", child));
   ASSERT_EQ(write(go[1], "!", 1), 1);
   int status = 0;
   waitpid(child, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  EXPECT_EQ(support::ReadFile(victim), "victim");
-  EXPECT_FALSE(fs::exists(shared.Path() / "save"));
+  EXPECT_EQ(support::ReadFile(victim.Path()), "victim");
+  EXPECT_FALSE(fs::exists(victim.Folder() / "save"));
 }
 
 TEST_F(Files, AreHeldByOneRunUntilItEndsHoweverItEnds) {

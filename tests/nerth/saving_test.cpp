@@ -278,11 +278,8 @@ TEST_F(Saving, ADamagedSaveThatCannotBeLockedIsLeftAsItIs) {
 
 TEST_F(Saving, ADamagedSaveThatCannotBeMovedAsideIsNeverSavedOver) {
   if (geteuid() != 0) GTEST_SKIP() << "It takes a file of another user's.";
-  const support::TemporaryFolder shared;
-  support::ShareAsStickyFolder(shared.Path());
-  const fs::path theirs = shared.Path() / "theirs";
-  std::ofstream(theirs) << "{";
-  fs::create_symlink(theirs, file);
+  const support::SharedFile theirs("theirs", "{");
+  fs::create_symlink(theirs.Path(), file);
   support::AsOrdinaryUser(folder.Path(), [&] {
     Start();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("so nothing will be saved")));
@@ -292,7 +289,7 @@ TEST_F(Saving, ADamagedSaveThatCannotBeMovedAsideIsNeverSavedOver) {
     nerth->Function.SetInfo("b", 2);
     EXPECT_THAT(TakeErrors(), IsEmpty());
   });
-  EXPECT_EQ(support::ReadFile(theirs), "{");
+  EXPECT_EQ(support::ReadFile(theirs.Path()), "{");
 }
 
 TEST_F(Saving, LeftoversOfCutShortSavesGoWhenTheStoreIsRead) {

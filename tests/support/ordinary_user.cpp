@@ -6,12 +6,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+
 namespace support {
 
 namespace fs = std::filesystem;
 
-void ShareAsStickyFolder(const fs::path& folder) {
-  fs::permissions(folder, fs::perms::all | fs::perms::sticky_bit);
+SharedFile::SharedFile(const std::string& name, const std::string& content)
+    : path_(folder_.Path() / name) {
+  fs::permissions(folder_.Path(), fs::perms::all | fs::perms::sticky_bit);
+  std::ofstream(path_) << content;
+  fs::permissions(path_, fs::perms::all);
 }
 
 bool BecomeNobody(const fs::path& folder) {
