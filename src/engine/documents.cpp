@@ -49,6 +49,9 @@ UnfitFile Refusal(const fs::path& path, std::string reason) {
   return UnfitFile(fmt::format("cannot read {}: {}", path.string(), reason), reason);
 }
 
+// No file can lie at a name that leads through a file, or that is too long to be one.
+bool NamesNoFile(int error) { return error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG; }
+
 // Whose links may be followed: the player's own, and the system's.
 bool IsTrusted(uid_t owner) { return owner == geteuid() || owner == 0; }
 
@@ -57,7 +60,7 @@ fs::path LinkTarget(fs::path path, std::error_code& error) {
   for (int links = 0;; ++links) {
     struct stat facts {};
     if (lstat(path.c_str(), &facts) != 0) {
-      if (errno != ENOENT && errno != ENOTDIR) error = LastError();
+      if (!NamesNoFile(errno)) error = LastError();
       return path;
     }
     if (!S_ISLNK(facts.st_mode)) return path;
@@ -73,6 +76,18 @@ fs::path LinkTarget(fs::path path, std::error_code& error) {
     if (error) return path;
   }
 }
+
+// Where the file lies: where its links lead, unless what lies there could be no file of the game's
+// (a device, a pipe, a socket or a folder). Then nothing is made beside it, and the file's own name
+// is dealt with instead.
+fs::path PlaceOf(const fs::path& path, std::error_code& error) {
+  const fs::path end = LinkTarget(path, error);
+  struct stat facts {};
+  if (error || end == path || lstat(end.c_str(), &facts) != 0 || S_ISREG(facts.st_mode)) return end;
+  return path;
+}
+
+fs::path LockOf(const fs::path& file) { return file.string() + std::string(kLockEnd); }
 
 fs::path TemporaryOf(const fs::path& file, pid_t writer) {
   return fmt::format("{}.{}{}", file.string(), writer, kTemporaryEnd);
@@ -162,10 +177,13 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
-void ReplaceFile(const fs::path& path, std::string_view content) {
+void ReplaceFile(const fs::path& name, std::string_view content) {
+  std::error_code error;
+  const fs::path path = PlaceOf(name, error);
+  if (error) throw Failure("write", name, error);
   // Two running games must not write into one temporary file.
   const fs::path temporary = TemporaryOf(path, getpid());
-  std::error_code error = WriteToDisk(temporary, content, ModeOf(path));
+  error = WriteToDisk(temporary, content, ModeOf(path));
   if (!error) fs::rename(temporary, path, error);
   if (error) {
     unlink(temporary.c_str());
@@ -185,7 +203,7 @@ std::string PlainWords(std::error_code error) {
       {std::errc::too_many_symbolic_link_levels, "too many links"},
       {std::errc::filename_too_long, "the name is too long"},
       {std::errc::no_space_on_device, "the disk is full"},
-      {std::errc::file_too_large, "the disk is full"},
+      {std::errc::file_too_large, "the file would pass the limit set on the size of files"},
       {std::errc::read_only_file_system, "the folder is read-only"},
       {std::errc::io_error, "the disk could not be read or written"},
       {std::errc::file_exists, "something that the game did not make is in the way"},
@@ -216,7 +234,7 @@ std::optional<std::string> Documents::WhyNotKept(std::string_view name) const {
   if (standIn_) return "the folder goes when the game ends";
   if (auto why = WhyNotAFolder(folder_)) return why;
   std::error_code error;
-  const fs::path file = LinkTarget(PathOf(name), error);
+  const fs::path file = PlaceOf(PathOf(name), error);
   if (error) return PlainWords(error);
   // The folder may yet be made, in the nearest one that is there.
   fs::path existing = file.parent_path();
@@ -230,12 +248,15 @@ std::optional<std::string> Documents::WhyNotKept(std::string_view name) const {
 
 std::optional<std::string> Documents::Read(std::string_view name) const {
   std::error_code error;
-  const fs::path path = LinkTarget(PathOf(name), error);
+  const fs::path path = PlaceOf(PathOf(name), error);
   if (error) throw Failure("read", PathOf(name), error);
+  // A socket cannot even be opened.
+  if (struct stat facts{}; lstat(path.c_str(), &facts) == 0 && !S_ISREG(facts.st_mode)) {
+    throw Refusal(path, "it is not a regular file");
+  }
   // Without waiting for a writer, a named pipe opens and can be refused.
   const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
-  // A file in the way of the folder leaves no room for one.
-  if (!file.IsOpen() && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+  if (!file.IsOpen() && NamesNoFile(errno)) return std::nullopt;
   if (!file.IsOpen()) throw Failure("read", path, LastError());
   struct stat facts {};
   if (fstat(file.Get(), &facts) != 0) throw Failure("read", path, LastError());
@@ -257,8 +278,8 @@ std::optional<std::string> Documents::Read(std::string_view name) const {
 
 void Documents::Replace(std::string_view name, std::string_view content) {
   std::error_code error;
-  const fs::path path = LinkTarget(PathOf(name), error);
-  if (!error) fs::create_directories(folder_, error);
+  const fs::path path = PlaceOf(PathOf(name), error);
+  if (!error) error = MakeFolders(folder_);
   if (error) throw Failure("write", path, error);
   RemoveLeftoversOf(path);
   ReplaceFile(path, content);
@@ -266,15 +287,14 @@ void Documents::Replace(std::string_view name, std::string_view content) {
 
 void Documents::RemoveLeftovers(std::string_view name) const {
   std::error_code error;
-  const fs::path file = LinkTarget(PathOf(name), error);
+  const fs::path file = PlaceOf(PathOf(name), error);
   if (!error) RemoveLeftoversOf(file);
 }
 
 fs::path Documents::SetAside(std::string_view name, std::string_view suffix) {
   std::error_code error;
-  fs::path source = LinkTarget(PathOf(name), error);
-  // A link to a device or a pipe goes, never what it points at.
-  if (error || !fs::is_regular_file(fs::symlink_status(source, error))) source = PathOf(name);
+  fs::path source = PlaceOf(PathOf(name), error);
+  if (error) source = PathOf(name);
   for (int number = 1;; ++number) {
     const fs::path kept = fmt::format("{}{}{}", source.string(), suffix,
                                       number == 1 ? "" : fmt::format(".{}", number));
@@ -290,10 +310,10 @@ fs::path Documents::SetAside(std::string_view name, std::string_view suffix) {
 
 std::optional<FileLock> Documents::Lock(std::string_view name) {
   std::error_code error;
-  const fs::path file = LinkTarget(PathOf(name), error);
-  if (!error) fs::create_directories(folder_, error);
+  const fs::path file = PlaceOf(PathOf(name), error);
+  if (!error) error = MakeFolders(folder_);
   if (error) throw Failure("lock", file, error);
-  const fs::path path = file.string() + std::string(kLockEnd);
+  const fs::path path = LockOf(file);
   FileLock lock(open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kLockFileMode));
   if (!lock.IsOpen() && errno == ELOOP) throw InTheWay(path, "is a link");
   if (!lock.IsOpen() && errno == EISDIR) throw InTheWay(path, "is a folder");
@@ -302,9 +322,22 @@ std::optional<FileLock> Documents::Lock(std::string_view name) {
   if (fstat(lock.Get(), &facts) != 0) throw Failure("lock", path, LastError());
   if (!S_ISREG(facts.st_mode)) throw InTheWay(path, "is not a plain file");
   if (facts.st_uid != geteuid()) throw InTheWay(path, "belongs to another user");
+  if ((facts.st_mode & kPermissionBits) != kLockFileMode &&
+      fchmod(lock.Get(), kLockFileMode) != 0) {
+    throw Failure("lock", path, LastError());
+  }
   if (flock(lock.Get(), LOCK_EX | LOCK_NB) == 0) return lock;
   if (errno == EWOULDBLOCK) return std::nullopt;
   throw Failure("lock", path, LastError());
+}
+
+bool Documents::Holds(std::string_view name, const FileLock& lock) const {
+  std::error_code error;
+  const fs::path file = PlaceOf(PathOf(name), error);
+  struct stat held {};
+  struct stat named {};
+  return !error && fstat(lock.Get(), &held) == 0 && lstat(LockOf(file).c_str(), &named) == 0 &&
+         held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
 fs::path Documents::PathOf(std::string_view name) const {

@@ -33,8 +33,9 @@ class UnfitFile : public FileError {
 std::string PlainWords(std::error_code error);
 
 // Writes a new file beside `path` and renames it into place, so that a crash or a full disk at any
-// moment leaves either the old content or the new. The file keeps its permissions. No link or file
-// that is in the way of the new file is ever written. Throws a FileError.
+// moment leaves either the old content or the new. The file keeps its permissions. A link is
+// replaced where it leads, and stays. No link or file that is in the way of the new file is ever
+// written, and nothing is made beside a device, a pipe, a socket or a folder. Throws a FileError.
 void ReplaceFile(const std::filesystem::path& path, std::string_view content);
 
 // The game writes nothing near this size, so a larger file is none of its own.
@@ -60,10 +61,11 @@ class Descriptor {
 // Holds a file to one run of the game until it is dropped or the run ends, however it ends.
 using FileLock = Descriptor;
 
-// The folder in which the game keeps its files. Every failure is a FileError. A file that is a
-// symbolic link is read and replaced where the link points, and the link stays. A link at the
-// file's name, or at a name that its links lead to, that belongs to another user, who may have made
-// it to aim the game's writes, is not followed.
+// The folder in which the game keeps its files, made open to the player alone. Every failure is a
+// FileError. A file that is a symbolic link is read and replaced where the link points, and the
+// link stays. A link at the file's name, or at a name that its links lead to, that belongs to
+// another user, who may have made it to aim the game's writes, is not followed. Where the links
+// lead to something that no file of the game's could be, the link itself stands for the file.
 class Documents {
  public:
   explicit Documents(std::filesystem::path folder, bool standIn = false);
@@ -76,7 +78,7 @@ class Documents {
   std::optional<std::string> WhyNotKept(std::string_view name) const;
 
   // Nothing if there is no such file. An UnfitFile for one that is not a regular file, or is
-  // larger than kLargestFile, so that no device or pipe can hold the game up.
+  // larger than kLargestFile, so that no device, pipe or socket can hold the game up.
   std::optional<std::string> Read(std::string_view name) const;
   // As ReplaceFile, where its links point, with the leftovers of earlier replacements cleared.
   void Replace(std::string_view name, std::string_view content);
@@ -90,6 +92,9 @@ class Documents {
   // Takes the file for this run, through a lock file beside it wherever its links point, making
   // the folder if need be. Nothing if another run has it. A FileError if no lock can be had.
   std::optional<FileLock> Lock(std::string_view name);
+  // Whether the lock of `name` is still `lock`: the lock file may have been removed or replaced,
+  // with its folder too, and then another run can have taken a lock of its own.
+  bool Holds(std::string_view name, const FileLock& lock) const;
 
  private:
   std::filesystem::path PathOf(std::string_view name) const;

@@ -1,5 +1,8 @@
 #include "engine/folder_check.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -7,6 +10,12 @@
 namespace engine {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+constexpr mode_t kFolderMode = 0700;
+
+}  // namespace
 
 std::optional<std::string> WhyNotAFolder(const fs::path& path) {
   // A path under a file reads as not found, so the walk goes up to whatever is in the way.
@@ -27,6 +36,20 @@ std::optional<std::string> WhyNotAFolder(const fs::path& path) {
     return fmt::format("'{}' lies under '{}', which is not a folder", path.string(), at.string());
   }
   return std::nullopt;
+}
+
+std::error_code MakeFolders(const fs::path& folder) {
+  fs::path made;
+  for (const fs::path& part : folder) {
+    made /= part;
+    if (mkdir(made.c_str(), kFolderMode) != 0 && errno != EEXIST) {
+      return {errno, std::generic_category()};
+    }
+  }
+  std::error_code error;
+  if (!fs::is_directory(folder, error) && !error)
+    error = std::make_error_code(std::errc::not_a_directory);
+  return error;
 }
 
 }  // namespace engine

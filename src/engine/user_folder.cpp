@@ -1,23 +1,19 @@
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <optional>
 #include <system_error>
 
 #include <fmt/format.h>
 
+#include "engine/folder_check.h"
 #include "engine/folders.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Only the owner may look into a folder that this makes, as the XDG rules ask.
-constexpr mode_t kFolderMode = 0700;
 
 // An empty or a relative value counts as none, as the XDG rules say.
 std::optional<fs::path> AbsolutePath(const char* value) {
@@ -42,19 +38,6 @@ fs::path DataHome(const Environment& environment) {
   return *home / ".local/share";
 }
 
-void MakeFolder(const fs::path& folder) {
-  fs::path made;
-  for (const fs::path& part : folder) {
-    made /= part;
-    if (mkdir(made.c_str(), kFolderMode) == 0 || errno == EEXIST) continue;
-    const std::error_code error(errno, std::generic_category());
-    throw CannotMake(fmt::format("'{}': {}", made.string(), error.message()));
-  }
-  if (std::error_code ignored; !fs::is_directory(folder, ignored)) {
-    throw CannotMake(fmt::format("'{}' is not a folder", folder.string()));
-  }
-}
-
 }  // namespace
 
 fs::path UserDocumentsFolder(const std::string& program) {
@@ -63,7 +46,9 @@ fs::path UserDocumentsFolder(const std::string& program) {
 
 fs::path UserDocumentsFolder(const std::string& program, const Environment& environment) {
   const fs::path folder = DataHome(environment) / program;
-  MakeFolder(folder);
+  if (const std::error_code error = MakeFolders(folder)) {
+    throw CannotMake(fmt::format("'{}': {}", folder.string(), error.message()));
+  }
   return folder;
 }
 

@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "engine_fixture.h"
-#include "support/full_disk.h"
+#include "support/file_size_limit.h"
 #include "support/ordinary_user.h"
 
 namespace engine {
@@ -42,7 +42,8 @@ TEST_F(Files, AreWrittenReadAndRenamedInAFolderMadeOnDemand) {
 
 TEST_F(Files, AFailedWriteIsReportedAndLeavesTheOldContentAlone) {
   engine.documents.Replace("save", "old content");
-  EXPECT_THROW((support::FullDisk(), engine.documents.Replace("save", "new content")), FileError);
+  EXPECT_THROW((support::FileSizeLimit(), engine.documents.Replace("save", "new content")),
+               FileError);
   EXPECT_EQ(engine.documents.Read("save"), "old content");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
@@ -90,6 +91,10 @@ TEST_F(Files, ThatAreLinksAreReplacedWhereTheyPointAndTheLinksStay) {
     EXPECT_TRUE(fs::is_symlink(folder.Path() / link.name));
     EXPECT_EQ(support::ReadFile(folder.Path() / "real" / link.endsAt), link.name);
     EXPECT_EQ(engine.documents.Read(link.name), link.name);
+    // As a picture is written wherever it is asked for.
+    ReplaceFile(folder.Path() / link.name, "again");
+    EXPECT_TRUE(fs::is_symlink(folder.Path() / link.name));
+    EXPECT_EQ(support::ReadFile(folder.Path() / "real" / link.endsAt), "again");
   }
   EXPECT_THAT(NamesIn(folder.Path() / "real"), UnorderedElementsAreArray({"target", "new"}));
 }

@@ -13,10 +13,14 @@
 namespace game {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
+using testing::StartsWith;
 
 constexpr char kSaveFile[] = "Orvinal.NerthAPI";
 
@@ -133,15 +137,17 @@ TEST(Progress, ADamagedFileIsKeptAsideAndTheGamePlays) {
     std::ofstream(documents.Path() / kSaveFile, std::ios::binary) << damaged;
     Play play({.documents = documents.Path()});
     EXPECT_THAT(TakeErrors(play), ElementsAre(HasSubstr("Orvinal.NerthAPI.damaged")));
-    const engine::Alert told = {
-        "Orvinal",
-        fmt::format("Your saved progress could not be used, so the game starts afresh. The old "
-                    "file is kept as \"{}\".",
-                    (documents.Path() / "Orvinal.NerthAPI.damaged").string()),
-        "OK"};
-    EXPECT_THAT(play.device.Alerts(), ElementsAre(told));
+    const auto told = ElementsAre(
+        AllOf(Field(&engine::Alert::title, "Orvinal"), Field(&engine::Alert::button, "OK"),
+              Field(&engine::Alert::message,
+                    AllOf(StartsWith("Your saved progress could not be used: it "),
+                          EndsWith(fmt::format(
+                              ". The game starts afresh, and the old file is kept as "
+                              "\"{}\".",
+                              (documents.Path() / "Orvinal.NerthAPI.damaged").string()))))));
+    EXPECT_THAT(play.device.Alerts(), told);
     WinFirstLevel(play);
-    EXPECT_THAT(play.device.Alerts(), ElementsAre(told));
+    EXPECT_THAT(play.device.Alerts(), told);
     EXPECT_TRUE(support::ReadFile(documents.Path() / "Orvinal.NerthAPI.damaged") == damaged);
   }
 }

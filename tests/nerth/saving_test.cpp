@@ -5,7 +5,7 @@
 #include <fstream>
 #include <functional>
 
-#include "support/full_disk.h"
+#include "support/file_size_limit.h"
 #include "support/ordinary_user.h"
 #include "test_game.h"
 
@@ -89,6 +89,7 @@ TEST_F(Saving, EveryDamagedFileIsKeptUnderAFreeNameAndToldWhereItWentWrong) {
       {R"({"a": 1} x)",
        "it is not valid JSON at line 1, column 10: syntax error while parsing value"},
       {R"({"a": )" + deep + "}", "it is nested too deeply"},
+      {std::string("{\"a\": 1}\0{\"b\": 2}", 17), "it holds a NUL byte at byte 9"},
   };
   const auto kept = [](std::size_t earlier) {
     return earlier == 0 ? std::string("Test.NerthAPI.damaged")
@@ -102,6 +103,12 @@ TEST_F(Saving, EveryDamagedFileIsKeptUnderAFreeNameAndToldWhereItWentWrong) {
     EXPECT_THAT(TakeErrors(),
                 ElementsAre(AllOf(HasSubstr(saves[earlier].why),
                                   HasSubstr(fmt::format("kept as '{}'", keptAs.string())))));
+    // The player is told in a few words, without the reader's account of the syntax.
+    const std::string_view why = saves[earlier].why;
+    EXPECT_THAT(
+        device->Alerts(),
+        ElementsAre(Field(&engine::Alert::message,
+                          HasSubstr(fmt::format(": {}. ", why.substr(0, why.find(": ")))))));
     nerth->Function.SetInfo("b", 2);
     EXPECT_EQ(support::ReadFile(file), R"({"b":2})");
   }
@@ -120,8 +127,6 @@ TEST_F(Saving, ASaveThatCannotBeReadIsLeftAsItIsAndNeverSavedOver) {
   const std::vector<Unreadable> saves = {
       {"a link that loops", [this] { fs::create_symlink(file.filename(), file); },
        "too many links"},
-      {"a name too long", [this] { options.documents /= std::string(300, 'n'); },
-       "the name is too long"},
       {"a save that may not be read",
        [this] {
          std::ofstream(file) << R"({"a":1})";
@@ -157,6 +162,16 @@ TEST_F(Saving, ASaveThatCannotBeReadIsLeftAsItIsAndNeverSavedOver) {
     fs::remove_all(closed);
     fs::remove(file);
   }
+}
+
+TEST_F(Saving, AFolderWhoseNameIsTooLongHoldsNoSaveButKeepsNone) {
+  options.documents /= std::string(300, 'n');
+  Start();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot lock")));
+  EXPECT_THAT(device->Alerts(),
+              ElementsAre(Field(&engine::Alert::message,
+                                AllOf(HasSubstr("cannot be saved"),
+                                      HasSubstr(": the name is too long. So it will be lost")))));
 }
 
 TEST_F(Saving, ASaveThatIsALinkOfAnotherUsersIsNotFollowed) {
@@ -207,16 +222,16 @@ TEST_F(Saving, SavingThatStopsWorkingIsToldEachTime) {
   const auto told = [this] { return device->Alerts().size(); };
   save(1);
   {
-    const support::FullDisk full;
+    const support::FileSizeLimit full;
     save(2);
     save(3);
   }
   ASSERT_EQ(told(), 1u);
-  EXPECT_THAT(device->Alerts()[0].message, HasSubstr("the disk is full"));
+  EXPECT_THAT(device->Alerts()[0].message, HasSubstr("the limit set on the size of files"));
   save(4);
   EXPECT_EQ(support::ReadFile(file), R"({"score":4})");
   {
-    const support::FullDisk full;
+    const support::FileSizeLimit full;
     save(5);
   }
   EXPECT_EQ(told(), 2u);
@@ -224,7 +239,13 @@ TEST_F(Saving, SavingThatStopsWorkingIsToldEachTime) {
   EXPECT_THAT(TakeErrors(), testing::SizeIs(3));
 }
 
-TEST_F(Saving, ASaveThatIsNoPlainFileOrIsFarTooLargeIsSetAsideUnread) {
+TEST_F(Saving, ASaveThatIsNoPlainFileOrIsFarTooLargeIsSetAsideUnreadAndNothingIsMadeBesideIt) {
+  // Where a link leads, as a device lies in a folder of its own.
+  const fs::path elsewhere = folder.Path() / "elsewhere";
+  const auto linkTo = [&](const fs::path& end) {
+    fs::create_directory(elsewhere);
+    fs::create_symlink(end, file);
+  };
   struct Unusable {
     const char* what;
     std::function<void()> make;
@@ -232,22 +253,46 @@ TEST_F(Saving, ASaveThatIsNoPlainFileOrIsFarTooLargeIsSetAsideUnread) {
   const std::vector<Unusable> saves = {
       {"folder", [this] { fs::create_directory(file); }},
       {"pipe", [this] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+      {"socket", [this] { support::MakeSocket(file); }},
       {"endless", [this] { fs::create_symlink("/dev/zero", file); }},
+      {"link to a pipe",
+       [&] {
+         linkTo(elsewhere / "pipe");
+         ASSERT_EQ(mkfifo((elsewhere / "pipe").c_str(), 0600), 0);
+       }},
+      {"link to a socket",
+       [&] {
+         linkTo(elsewhere / "socket");
+         support::MakeSocket(elsewhere / "socket");
+       }},
+      {"link to a folder",
+       [&] {
+         linkTo(elsewhere / "folder");
+         fs::create_directory(elsewhere / "folder");
+       }},
       {"too large",
        [this] {
          std::ofstream(file) << R"({"a":")" << std::string(engine::kLargestFile, ' ') << R"("})";
        }},
   };
+  // Root could make a lock beside what the links lead to, where an ordinary user could not.
   for (const Unusable& save : saves) {
     SCOPED_TRACE(save.what);
     save.make();
     const fs::file_status made = fs::symlink_status(file);
+    const auto namesElsewhere = [&] {
+      return fs::exists(elsewhere) ? support::NamesIn(elsewhere) : std::vector<std::string>{};
+    };
+    const std::vector<std::string> there = namesElsewhere();
     Start();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Test.NerthAPI.damaged")));
     nerth->Function.SetInfo("b", 2);
     EXPECT_EQ(support::ReadFile(file), R"({"b":2})");
     EXPECT_EQ(fs::symlink_status(damaged).type(), made.type());
-    fs::remove(damaged);
+    EXPECT_EQ(namesElsewhere(), there);
+    nerth.reset();
+    fs::remove_all(elsewhere);
+    fs::remove_all(damaged);
     fs::remove(file);
   }
 }
@@ -290,6 +335,57 @@ TEST_F(Saving, ADamagedSaveThatCannotBeMovedAsideIsNeverSavedOver) {
     EXPECT_THAT(TakeErrors(), IsEmpty());
   });
   EXPECT_EQ(support::ReadFile(theirs.Path()), "{");
+}
+
+TEST_F(Saving, ARunWhoseLockIsTakenAwaySavesNothingMore) {
+  const fs::path lock = folder.Path() / "Test.NerthAPI.lock";
+  const fs::path moved = folder.Path().string() + ".moved";
+  struct TakenAway {
+    const char* how;
+    std::function<void()> take;
+  };
+  const std::vector<TakenAway> ways = {
+      {"the lock removed", [&] { fs::remove(lock); }},
+      {"the lock replaced", [&] { fs::rename(file, lock); }},
+      {"the folder replaced",
+       [&] {
+         fs::rename(folder.Path(), moved);
+         fs::create_directory(folder.Path());
+         fs::copy(moved / file.filename(), file);
+       }},
+  };
+  for (const TakenAway& way : ways) {
+    SCOPED_TRACE(way.how);
+    Start();
+    nerth->Function.SetInfo("a", 1);
+    way.take();
+    // Whatever a second run saved now would be lost to a save of this one's.
+    std::ofstream(file) << R"({"theirs":2})";
+    nerth->Function.SetInfo("a", 3);
+    nerth->Function.SetInfo("a", 4);
+    EXPECT_EQ(support::ReadFile(file), R"({"theirs":2})");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("was removed or replaced")));
+    EXPECT_THAT(device->Alerts(),
+                ElementsAre(Field(&engine::Alert::message, HasSubstr("Nothing more that you do"))));
+    nerth.reset();
+    fs::remove_all(moved);
+    fs::remove(lock);
+    fs::remove(file);
+  }
+}
+
+TEST_F(Saving, ThePlayersFoldersAndLockAreHisAlone) {
+  options.documents = folder.Path() / "made" / "for" / "the game";
+  Start();
+  nerth->Function.SetInfo("a", 1);
+  for (fs::path made = options.documents; made != folder.Path(); made = made.parent_path()) {
+    EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all) << made;
+  }
+  nerth.reset();
+  const fs::path lock = options.documents / "Test.NerthAPI.lock";
+  fs::permissions(lock, fs::perms::all);
+  Start();
+  EXPECT_EQ(fs::status(lock).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(Saving, LeftoversOfCutShortSavesGoWhenTheStoreIsRead) {

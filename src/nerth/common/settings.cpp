@@ -11,24 +11,39 @@ constexpr bool kForGood = true;
 
 bool IsReserved(std::string_view key) { return key == "items" || key == kUnlockedKey; }
 
+// A file that could be no save of the game's, with the why in full and in a few words.
+engine::UnfitFile Damage(std::string why, std::string inShort) {
+  return engine::UnfitFile(std::move(why), std::move(inShort));
+}
+
 // Where and why the text stops being JSON, without the library's own heading.
-std::string WhyNotJson(const Value::parse_error& error) {
+engine::UnfitFile NotJson(const Value::parse_error& error) {
   const std::string_view what = error.what();
   constexpr std::string_view kHeading = "parse error ";
   const std::size_t at = what.find(kHeading);
-  return fmt::format("it is not valid JSON {}",
-                     at == std::string_view::npos ? what : what.substr(at + kHeading.size()));
+  const std::string_view why =
+      at == std::string_view::npos ? what : what.substr(at + kHeading.size());
+  // The library's account of the syntax follows where it went wrong.
+  return Damage(fmt::format("it is not valid JSON {}", why),
+                fmt::format("it is not valid JSON {}", why.substr(0, why.find(": "))));
 }
 
 Fields Decode(const std::string& text) {
-  if (text.empty()) throw std::runtime_error("it is empty");
+  if (text.empty()) throw Damage("it is empty", "it is empty");
+  // The reader would stop there, and a save would lose what follows unseen.
+  if (const std::size_t at = text.find('\0'); at != std::string::npos) {
+    const std::string why = fmt::format("it holds a NUL byte at byte {}", at + 1);
+    throw Damage(why, why);
+  }
   Value store;
   try {
     store = Value::parse(text, RefuseDeepNesting);
   } catch (const Value::parse_error& error) {
-    throw std::runtime_error(WhyNotJson(error));
+    throw NotJson(error);
+  } catch (const std::runtime_error& error) {
+    throw Damage(error.what(), error.what());
   }
-  if (!store.is_object()) throw std::runtime_error("it is not a JSON object");
+  if (!store.is_object()) throw Damage("it is not a JSON object", "it is not a JSON object");
   return store.get<Fields>();
 }
 
@@ -37,6 +52,7 @@ Fields Decode(const std::string& text) {
 void SettingsDatabase::Save() {
   const std::string name = fileName_();
   if (const auto unlocked = Claim(name)) TellUnsaved(*unlocked, kForGood);
+  if (!frozen_ && !core_.engine.documents.Holds(name, *lock_)) LoseClaim(name);
   if (frozen_) return;
   Value store = values_;
   for (const auto& [key, value] : live_) store[key] = *value;
@@ -56,21 +72,19 @@ void SettingsDatabase::Load() {
   values_.clear();
   // Before the read, or another run could save a win between the two that this one then loses.
   const std::optional<std::string> unlocked = Claim(name);
-  std::string damage;
+  std::optional<engine::UnfitFile> damage;
   try {
     if (lock_) core_.engine.documents.RemoveLeftovers(name);
     const auto text = core_.engine.documents.Read(name);
     if (text) values_ = Decode(*text);
   } catch (const engine::UnfitFile& error) {
-    damage = error.what();
+    damage = error;
   } catch (const engine::FileError& error) {
     return LeaveUnread(name, error);
-  } catch (const std::runtime_error& error) {
-    damage = error.what();
   }
   // A save that cannot be read has said why, and this is most often the same reason.
   if (unlocked) TellUnsaved(*unlocked, kForGood);
-  if (!damage.empty()) SetAside(name, damage);
+  if (damage) SetAside(name, *damage);
   // Told before the first save fails, which may be long after the player's first win.
   if (const auto why = core_.engine.documents.WhyNotKept(name); why && !frozen_) {
     TellUnsaved(*why, !kForGood);
@@ -135,35 +149,45 @@ std::optional<std::string> SettingsDatabase::Claim(const std::string& name) {
   return std::nullopt;
 }
 
-void SettingsDatabase::SetAside(const std::string& name, std::string_view reason) {
-  constexpr std::string_view kStartsAfresh =
-      "Your saved progress could not be used, so the game starts afresh.";
+void SettingsDatabase::LoseClaim(const std::string& name) {
+  othersFile_ = frozen_ = true;
+  core_.engine.console.Error(
+      fmt::format("The lock on '{}' was removed or replaced while the game ran, so this run saves "
+                  "nothing more.",
+                  (core_.engine.documents.Folder() / name).string()));
+  Tell(
+      "Something outside the game took away its hold on your saved progress, so another window "
+      "may be saving it now. Nothing more that you do in this window will be saved.");
+}
+
+void SettingsDatabase::SetAside(const std::string& name, const engine::UnfitFile& damage) {
+  std::string told = fmt::format(
+      "Your saved progress could not be used: {}. The game starts afresh", damage.Reason());
   if (frozen_) {
     // It is left for a run that can save to deal with.
-    core_.engine.console.Error(
-        fmt::format("The saved game '{}' cannot be used: {}. It is left as it is.", name, reason));
-    if (!othersFile_) Tell(std::string(kStartsAfresh));
+    core_.engine.console.Error(fmt::format(
+        "The saved game '{}' cannot be used: {}. It is left as it is.", name, damage.what()));
+    if (!othersFile_) Tell(told + ".");
     return;
   }
   std::string outcome;
-  std::string told(kStartsAfresh);
   try {
     const std::string kept = core_.engine.documents.SetAside(name, ".damaged").string();
     outcome = fmt::format("It is kept as '{}'", kept);
-    told += fmt::format(" The old file is kept as \"{}\".", kept);
+    told += fmt::format(", and the old file is kept as \"{}\".", kept);
   } catch (const engine::FileError& error) {
     // A save would destroy what could not be kept.
     frozen_ = true;
     outcome =
         fmt::format("It could not be moved aside ({}), so nothing will be saved", error.what());
     told += fmt::format(
-        " The old file could not be moved aside ({}), so the game leaves it as it is and saves "
+        ". The old file could not be moved aside ({}), so the game leaves it as it is and saves "
         "nothing until you quit.",
         error.Reason());
   }
   core_.engine.console.Error(
       fmt::format("The saved game '{}' cannot be used: {}. {}, and the game starts afresh.", name,
-                  reason, outcome));
+                  damage.what(), outcome));
   Tell(std::move(told));
 }
 

@@ -40,7 +40,9 @@ class SettingsDatabase {
  private:
   // Takes the file for this run, unless another run has it. Says why if no lock can be had.
   std::optional<std::string> Claim(const std::string& name);
-  void SetAside(const std::string& name, std::string_view reason);
+  // Another run may have saved since the lock was taken away, so nothing is saved over it.
+  void LoseClaim(const std::string& name);
+  void SetAside(const std::string& name, const engine::UnfitFile& damage);
   void LeaveUnread(const std::string& name, const engine::FileError& error);
   // Once for each time that saving stops working; `forGood` if it will not work again in this run.
   void TellUnsaved(std::string_view reason, bool forGood);
@@ -51,7 +53,7 @@ class SettingsDatabase {
   std::function<void(const std::string&)> tellPlayer_;
   std::vector<std::string> untold_;
   std::optional<engine::FileLock> lock_;
-  bool othersFile_ = false;  // Another run has the file, and saves into it.
+  bool othersFile_ = false;  // Another run has the file, or may have it, and saves into it.
   bool frozen_ = false;      // The file could be neither used nor kept, so it is left alone.
   bool failing_ = false;     // Saving does not work, and the player has been told.
   Fields values_;

@@ -6,17 +6,18 @@
 
 namespace support {
 
-// While it lives, no file grows beyond a few bytes, as on a disk that is full.
-class FullDisk {
+// While it lives, no file grows beyond a few bytes: a write fails as on a full disk, though the
+// system gives it another name.
+class FileSizeLimit {
  public:
-  FullDisk() {
+  FileSizeLimit() {
     getrlimit(RLIMIT_FSIZE, &saved_);
     const rlimit tiny{4, saved_.rlim_max};
     setrlimit(RLIMIT_FSIZE, &tiny);
   }
-  FullDisk(const FullDisk&) = delete;
-  FullDisk& operator=(const FullDisk&) = delete;
-  ~FullDisk() {
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  ~FileSizeLimit() {
     setrlimit(RLIMIT_FSIZE, &saved_);
     std::signal(SIGXFSZ, handler_);
   }
