@@ -6,6 +6,7 @@ find_package(SDL2 2.26 REQUIRED)
 find_package(SDL2_image REQUIRED)
 find_package(SDL2_mixer REQUIRED)
 find_package(SDL2_ttf REQUIRED)
+find_package(X11 REQUIRED)
 
 # A set of precompiled headers, which every target that names it shares.
 function(orvinal_headers name)

@@ -8,13 +8,17 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/alert_lines.h"
 #include "engine/alert_program.h"
 #include "engine/sdl/handles.h"
 
@@ -28,6 +32,15 @@ constexpr char kProgram[] = "orvinal-alert";
 constexpr char kInstalledFolder[] = "../libexec/orvinal";
 // How soon a request to quit takes the box away.
 constexpr int kPollMilliseconds = 50;
+
+// SDL's box on X11 draws each line of its message whole, in the first font of this pattern that the
+// server has, and is as wide as the widest line and these margins.
+constexpr char kBoxFont[] = "-*-*-medium-r-normal--*-120-*-*-*-*-*-*";
+constexpr int kBoxMargins = 30;
+// Lines of 40 to 72 letters of the alphabet read easily.
+constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz";
+constexpr int kFewestLetters = 40;
+constexpr int kMostLetters = 72;
 
 // The program's arguments after its name. The parent is an X window's number, or empty.
 enum Argument { kTitle = 1, kMessage, kButton, kParent, kArgumentCount };
@@ -92,6 +105,67 @@ AlertEnd WaitFor(pid_t box) {
   }
 }
 
+// The font of SDL's box, measured as the box measures it.
+class BoxFont {
+ public:
+  explicit BoxFont(Display* display) : display_(display) {
+    char** missing = nullptr;
+    int missingCount = 0;
+    char* fallback = nullptr;
+    fonts_ = XCreateFontSet(display, kBoxFont, &missing, &missingCount, &fallback);
+    if (missing) XFreeStringList(missing);
+  }
+  BoxFont(const BoxFont&) = delete;
+  BoxFont& operator=(const BoxFont&) = delete;
+  ~BoxFont() {
+    if (fonts_) XFreeFontSet(display_, fonts_);
+  }
+
+  bool IsThere() const { return fonts_ != nullptr; }
+  int Width(std::string_view text) const {
+    XRectangle ink;
+    XRectangle logical;
+    Xutf8TextExtents(fonts_, text.data(), static_cast<int>(text.size()), &ink, &logical);
+    return logical.width;
+  }
+
+ private:
+  Display* display_;
+  XFontSet fonts_;
+};
+
+int ScreenWidth(SDL_Window* window) {
+  SDL_Rect screen;
+  const int display = SDL_GetWindowDisplayIndex(window);
+  if (display < 0 || SDL_GetDisplayUsableBounds(display, &screen) != 0) {
+    return std::numeric_limits<int>::max();
+  }
+  return screen.w;
+}
+
+// Wide enough to read easily, not much wider than the game's window, never wider than the screen.
+int LineWidth(const BoxFont& font, SDL_Window* parent) {
+  int window = 0;
+  SDL_GetWindowSize(parent, &window, nullptr);
+  const int letter = font.Width(kLetters) / static_cast<int>(kLetters.size());
+  const int wanted =
+      std::clamp(window - kBoxMargins, kFewestLetters * letter, kMostLetters * letter);
+  return std::min(wanted, ScreenWidth(parent) - kBoxMargins);
+}
+
+// The other systems' boxes break their lines themselves.
+std::string FittedMessage(const char* message, SDL_Window* parent) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!parent || !SDL_GetWindowWMInfo(parent, &info) || info.subsystem != SDL_SYSWM_X11) {
+    return message;
+  }
+  const BoxFont font(info.info.x11.display);
+  if (!font.IsThere()) return message;
+  return BreakIntoLines(message, LineWidth(font, parent),
+                        [&font](std::string_view text) { return font.Width(text); });
+}
+
 }  // namespace
 
 AlertEnd ShowAlertBox(const Alert& alert, SDL_Window* parent) {
@@ -117,6 +191,8 @@ int RunAlertProgram(int argc, char** argv) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal, EndTheBox);
   if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != game) return EXIT_FAILURE;
+  // SDL's box takes the font for the user's language, and so does its measure here.
+  std::setlocale(LC_ALL, "");
   // Stands for the game's window here, so that the box is kept above it.
   std::optional<Subsystem> video;
   Handle<SDL_Window, SDL_DestroyWindow> parent;
@@ -127,13 +203,14 @@ int RunAlertProgram(int argc, char** argv) {
     parent.reset(SDL_CreateWindowFrom(reinterpret_cast<void*>(number)));
   }
 
+  const std::string message = FittedMessage(argv[kMessage], parent.get());
   const SDL_MessageBoxButtonData button{
       .flags = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
       .text = argv[kButton]};
   const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_INFORMATION,
                                .window = parent.get(),
                                .title = argv[kTitle],
-                               .message = argv[kMessage],
+                               .message = message.c_str(),
                                .numbuttons = 1,
                                .buttons = &button};
   int pressed = 0;
