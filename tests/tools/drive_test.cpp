@@ -12,6 +12,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using nlohmann::json;
 using testing::HasSubstr;
 using testing::Not;
@@ -211,6 +212,13 @@ TEST_F(Drive, ABadLineEndsTheRunWithItsNumberAndWhatIsWrong) {
       {"tap \xc2\x9b"
        "1 \xe2\x82",
        "'\\xc2\\x9b1' is not a number that can be used"},
+      // Typed, an escape reads otherwise than a real one; format characters show as escapes too.
+      {"tap \\x1b 1", "'\\\\x1b' is not a number that can be used"},
+      {"event \xc2\xad\xd8\x9c\xf3\xa0\x80\x81suspend",
+       "'\\xc2\\xad\\xd8\\x9c\\xf3\\xa0\\x80\\x81suspend' is not one of: resume suspend"},
+      // Whatever takes a word on would end it at a NUL byte.
+      {"shot a\0b.png"s, "'a\\x00b.png' holds a NUL byte"},
+      {"state\0"s, "'state\\x00' holds a NUL byte"},
       {"load " + std::string(100'000, 'b'),
        "the game has no scene '" + std::string(40, 'b') + "...'"},
       {"shot " + std::string(5000, 'c'), "cannot write " + std::string(147, 'c') + "..." +
@@ -222,6 +230,7 @@ TEST_F(Drive, ABadLineEndsTheRunWithItsNumberAndWhatIsWrong) {
     EXPECT_EQ(Read("errors"), fmt::format("orvinal-drive: line 3: {}\n", says)) << shown;
     EXPECT_THAT(Read("output"), testing::Not(HasSubstr("{"))) << shown;
   }
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "a"));
 }
 
 TEST_F(Drive, AScriptOfGarbageIsABadFirstLineOfBoundedLength) {
