@@ -167,9 +167,12 @@ TEST_F(Drive, ProgressLastsOnlyInAGivenFolder) {
 
 TEST_F(Drive, ASeedRepeatsARun) {
   const std::string script = "load fuziveis\nframes 30\nstate\nload chefaoDog\nframes 200\nstate";
-  const json run = States(script, "--seed 7");
-  EXPECT_EQ(States(script, "--seed 7"), run);
-  EXPECT_NE(States(script, "--seed 8"), run);
+  const json run = States(script, "--seed 8");
+  EXPECT_EQ(States(script, "--seed 8"), run);
+  EXPECT_NE(States(script, "--seed 7"), run);
+  // A seed is decimal, however it is padded.
+  EXPECT_EQ(States(script, "--seed 008"), run);
+  EXPECT_NE(States(script, "--seed 010"), run);
 }
 
 TEST_F(Drive, ABadLineEndsTheRunWithItsNumberAndWhatIsWrong) {

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <limits>
 #include <optional>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -26,16 +27,19 @@ struct DriveOptions : game::CommandLine {
   std::string script;
 };
 
-// CLI11 would take "-1" for the largest seed, and one too large for another.
-std::string WhyNotASeed(const std::string& text) {
+// Decimal only: CLI11 would read "010" as eight, "-1" as the largest seed and one too large as
+// another.
+std::optional<std::uint64_t> ReadSeed(std::string_view text) {
   std::uint64_t seed = 0;
-  const char* const end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, seed);
-  if (text.empty() || error != std::errc() || stop != end) {
-    return fmt::format("a seed is a whole number from 0 to {}",
-                       std::numeric_limits<std::uint64_t>::max());
-  }
-  return "";
+  const auto [stop, error] = std::from_chars(text.begin(), text.end(), seed);
+  if (text.empty() || error != std::errc() || stop != text.end()) return std::nullopt;
+  return seed;
+}
+
+std::string WhyNotASeed(const std::string& text) {
+  if (ReadSeed(text)) return "";
+  return fmt::format("a seed is a whole number from 0 to {}",
+                     std::numeric_limits<std::uint64_t>::max());
 }
 
 // Starts the game and obeys the script. `afterwards` gives the exit status.
@@ -85,9 +89,12 @@ int main(int argc, char** argv) try {
   app.failure_message(CLI::FailureMessage::help);
   DriveOptions options;
   options.AddTo(app);
-  app.add_option("--seed", options.seed, "The seed of all chance")
+  app.add_option_function<std::string>(
+         "--seed", [&options](const std::string& text) { options.seed = ReadSeed(text).value(); },
+         "The seed of all chance")
       ->check(CLI::Validator(WhyNotASeed, "0..2^64-1"))
-      ->capture_default_str();
+      ->type_name("UINT")
+      ->default_str(std::to_string(options.seed));
   app.add_option("--with", options.game.extraScenes, "Add a scene to the configured list")
       ->type_name("SCENE")
       ->allow_extra_args(false);
