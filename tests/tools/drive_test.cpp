@@ -85,15 +85,6 @@ TEST_F(Drive, AStateHasTheAgreedShape) {
   EXPECT_THAT(KeysOf(states[2]["bullets"][0]), UnorderedElementsAre("name", "x", "y"));
 }
 
-TEST_F(Drive, EndsWithAReasonWhenTheGameDoesNotFinishStartingUp) {
-  // Each scene that cannot be loaded holds start-up for 3 s; 41 of them outlast the 120 s allowed.
-  std::string arguments;
-  for (int scene = 1; scene <= 41; ++scene) arguments += fmt::format(" --with nosuch{}", scene);
-  EXPECT_EQ(Run("state\n", arguments), 1);
-  EXPECT_EQ(Read("errors"), "orvinal-drive: the game did not finish starting up\n");
-  EXPECT_THAT(Read("output"), Not(HasSubstr("\"scene\"")));
-}
-
 TEST_F(Drive, TouchesReachTheGameAndAnAlertIsToldOnce) {
   json states = States(R"(load options
     tap 240 150
@@ -258,6 +249,11 @@ TEST_F(Drive, ABadOptionIsRefusedBeforeTheGameStarts) {
       {"--seed ''", "a seed is a whole number"},
       {"--data-dir ''", "an empty path names no folder"},
       {"--device toaster", "kindle-fire"},
+      // What came from the command line is quoted back escaped.
+      {R"x(--device "$(printf 'red\033[31m')")x", "--device: red\\x1b[31m not in"},
+      {R"x(--data-dir "$(printf 'script/\033[1m')")x", "'script/\\x1b[1m' lies under 'script'"},
+      // The framework would only log it, and start without the scene.
+      {"--with gamplay", "--with: the game has no scene 'gamplay'"},
   };
   for (const auto& [arguments, says] : cases) {
     EXPECT_EQ(Run("state\n", arguments), 105) << arguments;
@@ -268,16 +264,26 @@ TEST_F(Drive, ABadOptionIsRefusedBeforeTheGameStarts) {
 }
 
 TEST_F(Drive, AScriptThatCannotBeReadIsAFailure) {
-  for (const char* script : {"missing", ".", "<."}) {
-    EXPECT_EQ(Run("", script), 1) << script;
-    EXPECT_THAT(Read("errors"), HasSubstr("cannot read")) << script;
+  const std::pair<std::string, std::string> cases[] = {
+      {"missing", "cannot read missing"},
+      {".", "cannot read the script"},
+      {R"x("$(printf 'a\033[2Jb')")x", "cannot read a\\x1b[2Jb"},
+      {"<.", "cannot read the script"},
+      // No file that it opens stands in for a closed standard input.
+      {"<&-", "cannot read the script"},
+  };
+  for (const auto& [script, says] : cases) {
+    EXPECT_EQ(Run("state\n", script), 1) << script;
+    EXPECT_EQ(Read("errors"), "orvinal-drive: " + says + "\n") << script;
   }
 }
 
-TEST_F(Drive, AStateThatCannotBeWrittenIsAFailure) {
+TEST_F(Drive, AStateOrHelpThatCannotBeWrittenIsAFailure) {
   for (const char* output : {">&-", ">/dev/full"}) {
     EXPECT_EQ(Run("state\n", "", output), 1) << output;
-    EXPECT_THAT(Read("errors"), HasSubstr("cannot write to standard output")) << output;
+    EXPECT_EQ(Read("errors"), "orvinal-drive: cannot write to standard output\n") << output;
+    EXPECT_EQ(Run("", "--help", output), 1) << output;
+    EXPECT_EQ(Read("errors"), "orvinal-drive: cannot write to standard output\n") << output;
   }
 }
 
