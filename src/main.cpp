@@ -3,6 +3,8 @@
 #include <optional>
 #include <random>
 
+#include "engine/shown_text.h"
+#include "engine/standard_streams.h"
 #include "engine/temporary_folder.h"
 #include "engine/window.h"
 #include "game/command_line.h"
@@ -14,7 +16,7 @@ int Play(game::CommandLine& options) {
   try {
     if (!options.dataDir) options.dataDir = engine::UserDocumentsFolder("orvinal");
   } catch (const engine::StartError& error) {
-    std::cerr << "orvinal: " << error.what() << "; progress will not be kept\n";
+    std::cerr << "orvinal: " << engine::Escaped(error.what()) << "; progress will not be kept\n";
     options.dataDir = scratch.emplace().Path();
   }
 
@@ -28,14 +30,14 @@ int Play(game::CommandLine& options) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+  engine::HoldClosedStandardStreams();
   CLI::App app("Three boss fights, four puzzles and one small green pilot.", "orvinal");
   app.set_version_flag("--version", std::string(game::kGameName) + " " + game::kGameVersion);
-  app.failure_message(CLI::FailureMessage::help);
   game::CommandLine options;
   options.AddTo(app);
-  CLI11_PARSE(app, argc, argv);
+  if (const auto status = game::Parse(app, argc, argv)) return *status;
   return Play(options);
 } catch (const std::exception& error) {
-  std::cerr << "orvinal: " << error.what() << '\n';
+  std::cerr << "orvinal: " << engine::Escaped(error.what()) << '\n';
   return 1;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <string>
@@ -9,6 +12,7 @@
 #include "engine/folder_check.h"
 #include "engine/folders.h"
 #include "engine/options.h"
+#include "engine/shown_text.h"
 #include "game/config.h"
 #include "game/game.h"
 
@@ -56,5 +60,25 @@ struct CommandLine {
   std::optional<std::filesystem::path> dataDir;  // Nothing if not given.
   GameOptions game;
 };
+
+// Reads the options. Gives the status to end with if the program ends there: after --help or
+// --version, which fail if standard output does not take them, or after a bad option, which is told
+// with all that came from outside escaped.
+inline std::optional<int> Parse(CLI::App& app, int argc, char** argv) {
+  constexpr int kCannotWriteStatus = 1;
+  app.failure_message([](const CLI::App* failed, const CLI::Error& error) {
+    return fmt::format("ERROR: {}: {}\n{}", error.get_name(), engine::Escaped(error.what()),
+                       failed->help());
+  });
+  try {
+    app.parse(argc, argv);
+    return std::nullopt;
+  } catch (const CLI::ParseError& error) {
+    const int status = app.exit(error);
+    if (status != 0 || std::cout.flush()) return status;
+    std::cerr << app.get_name() << ": cannot write to standard output\n";
+    return kCannotWriteStatus;
+  }
+}
 
 }  // namespace game

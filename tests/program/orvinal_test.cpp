@@ -146,6 +146,7 @@ TEST(Program, AnswersOrSaysWhatIsWrongWithoutADisplay) {
       {"--help", true, "--data-dir"},
       {"--version", true, "Orvinal 1.0"},
       {"--device toaster", false, "kindle-fire"},
+      {R"x(--device "$(printf 'red\033[31m')")x", false, "--device: red\\x1b[31m not in"},
       {"--fullscreen", false, "--simulator"},
       {"--data-dir saves", false, "cannot open a window: there is no display (see DISPLAY"},
       {"--data-dir ''", false, "--data-dir: an empty path names no folder"},
@@ -158,6 +159,16 @@ TEST(Program, AnswersOrSaysWhatIsWrongWithoutADisplay) {
     Process game(fmt::format("{} {} {} {}", kNoDisplay, kNoMessageBus, kProgram, arguments));
     EXPECT_EQ(game.WaitForExit().value() == 0, succeeds) << arguments;
     EXPECT_THAT(game.Output(), HasSubstr(says));
+  }
+}
+
+TEST(Program, FailsWhenWhatItIsAskedForCannotBeWritten) {
+  for (const char* asked : {"--help", "--version"}) {
+    for (const char* output : {">/dev/full", ">&-"}) {
+      Process game(fmt::format(R"(sh -c "exec {} {} {}")", kProgram, asked, output));
+      EXPECT_EQ(game.WaitForExit(), 1) << asked << output;
+      EXPECT_EQ(game.Output(), "orvinal: cannot write to standard output\n") << asked << output;
+    }
   }
 }
 

@@ -12,6 +12,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using nlohmann::json;
 using testing::HasSubstr;
 using testing::Not;
@@ -82,15 +83,6 @@ TEST_F(Drive, AStateHasTheAgreedShape) {
   EXPECT_FALSE(fight["items"].contains("gameName"));
   EXPECT_EQ(fight["sounds"], R"([{"file": "sound-challenge.mp3", "volume": 0.75}])"_json);
   EXPECT_THAT(KeysOf(states[2]["bullets"][0]), UnorderedElementsAre("name", "x", "y"));
-}
-
-TEST_F(Drive, EndsWithAReasonWhenTheGameDoesNotFinishStartingUp) {
-  // Each scene that cannot be loaded holds start-up for 3 s; 41 of them outlast the 120 s allowed.
-  std::string arguments;
-  for (int scene = 1; scene <= 41; ++scene) arguments += fmt::format(" --with nosuch{}", scene);
-  EXPECT_EQ(Run("state\n", arguments), 1);
-  EXPECT_EQ(Read("errors"), "orvinal-drive: the game did not finish starting up\n");
-  EXPECT_THAT(Read("output"), Not(HasSubstr("\"scene\"")));
 }
 
 TEST_F(Drive, TouchesReachTheGameAndAnAlertIsToldOnce) {
@@ -166,9 +158,12 @@ TEST_F(Drive, ProgressLastsOnlyInAGivenFolder) {
 
 TEST_F(Drive, ASeedRepeatsARun) {
   const std::string script = "load fuziveis\nframes 30\nstate\nload chefaoDog\nframes 200\nstate";
-  const json run = States(script, "--seed 7");
-  EXPECT_EQ(States(script, "--seed 7"), run);
-  EXPECT_NE(States(script, "--seed 8"), run);
+  const json run = States(script, "--seed 8");
+  EXPECT_EQ(States(script, "--seed 8"), run);
+  EXPECT_NE(States(script, "--seed 7"), run);
+  // A seed is decimal, however it is padded.
+  EXPECT_EQ(States(script, "--seed 008"), run);
+  EXPECT_NE(States(script, "--seed 010"), run);
 }
 
 TEST_F(Drive, ABadLineEndsTheRunWithItsNumberAndWhatIsWrong) {
@@ -211,6 +206,13 @@ TEST_F(Drive, ABadLineEndsTheRunWithItsNumberAndWhatIsWrong) {
       {"tap \xc2\x9b"
        "1 \xe2\x82",
        "'\\xc2\\x9b1' is not a number that can be used"},
+      // Typed, an escape reads otherwise than a real one; format characters show as escapes too.
+      {"tap \\x1b 1", "'\\\\x1b' is not a number that can be used"},
+      {"event \xc2\xad\xd8\x9c\xf3\xa0\x80\x81suspend",
+       "'\\xc2\\xad\\xd8\\x9c\\xf3\\xa0\\x80\\x81suspend' is not one of: resume suspend"},
+      // Whatever takes a word on would end it at a NUL byte.
+      {"shot a\0b.png"s, "'a\\x00b.png' holds a NUL byte"},
+      {"state\0"s, "'state\\x00' holds a NUL byte"},
       {"load " + std::string(100'000, 'b'),
        "the game has no scene '" + std::string(40, 'b') + "...'"},
       {"shot " + std::string(5000, 'c'), "cannot write " + std::string(147, 'c') + "..." +
@@ -222,6 +224,7 @@ TEST_F(Drive, ABadLineEndsTheRunWithItsNumberAndWhatIsWrong) {
     EXPECT_EQ(Read("errors"), fmt::format("orvinal-drive: line 3: {}\n", says)) << shown;
     EXPECT_THAT(Read("output"), testing::Not(HasSubstr("{"))) << shown;
   }
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "a"));
 }
 
 TEST_F(Drive, AScriptOfGarbageIsABadFirstLineOfBoundedLength) {
@@ -246,6 +249,11 @@ TEST_F(Drive, ABadOptionIsRefusedBeforeTheGameStarts) {
       {"--seed ''", "a seed is a whole number"},
       {"--data-dir ''", "an empty path names no folder"},
       {"--device toaster", "kindle-fire"},
+      // What came from the command line is quoted back escaped.
+      {R"x(--device "$(printf 'red\033[31m')")x", "--device: red\\x1b[31m not in"},
+      {R"x(--data-dir "$(printf 'script/\033[1m')")x", "'script/\\x1b[1m' lies under 'script'"},
+      // The framework would only log it, and start without the scene.
+      {"--with gamplay", "--with: the game has no scene 'gamplay'"},
   };
   for (const auto& [arguments, says] : cases) {
     EXPECT_EQ(Run("state\n", arguments), 105) << arguments;
@@ -256,16 +264,26 @@ TEST_F(Drive, ABadOptionIsRefusedBeforeTheGameStarts) {
 }
 
 TEST_F(Drive, AScriptThatCannotBeReadIsAFailure) {
-  for (const char* script : {"missing", ".", "<."}) {
-    EXPECT_EQ(Run("", script), 1) << script;
-    EXPECT_THAT(Read("errors"), HasSubstr("cannot read")) << script;
+  const std::pair<std::string, std::string> cases[] = {
+      {"missing", "cannot read missing"},
+      {".", "cannot read the script"},
+      {R"x("$(printf 'a\033[2Jb')")x", "cannot read a\\x1b[2Jb"},
+      {"<.", "cannot read the script"},
+      // No file that it opens stands in for a closed standard input.
+      {"<&-", "cannot read the script"},
+  };
+  for (const auto& [script, says] : cases) {
+    EXPECT_EQ(Run("state\n", script), 1) << script;
+    EXPECT_EQ(Read("errors"), "orvinal-drive: " + says + "\n") << script;
   }
 }
 
-TEST_F(Drive, AStateThatCannotBeWrittenIsAFailure) {
+TEST_F(Drive, AStateOrHelpThatCannotBeWrittenIsAFailure) {
   for (const char* output : {">&-", ">/dev/full"}) {
     EXPECT_EQ(Run("state\n", "", output), 1) << output;
-    EXPECT_THAT(Read("errors"), HasSubstr("cannot write to standard output")) << output;
+    EXPECT_EQ(Read("errors"), "orvinal-drive: cannot write to standard output\n") << output;
+    EXPECT_EQ(Run("", "--help", output), 1) << output;
+    EXPECT_EQ(Read("errors"), "orvinal-drive: cannot write to standard output\n") << output;
   }
 }
 

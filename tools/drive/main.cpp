@@ -6,13 +6,18 @@
 #include <iostream>
 #include <limits>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "engine/headless.h"
+#include "engine/shown_text.h"
+#include "engine/standard_streams.h"
 #include "engine/temporary_folder.h"
 #include "engine/window.h"
 #include "game/command_line.h"
+#include "tools/drive/readable.h"
 #include "tools/drive/script.h"
 
 namespace {
@@ -26,16 +31,30 @@ struct DriveOptions : game::CommandLine {
   std::string script;
 };
 
-// CLI11 would take "-1" for the largest seed, and one too large for another.
-std::string WhyNotASeed(const std::string& text) {
+// Decimal only: CLI11 would read "010" as eight, "-1" as the largest seed and one too large as
+// another.
+std::optional<std::uint64_t> ReadSeed(std::string_view text) {
   std::uint64_t seed = 0;
-  const char* const end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, seed);
-  if (text.empty() || error != std::errc() || stop != end) {
-    return fmt::format("a seed is a whole number from 0 to {}",
-                       std::numeric_limits<std::uint64_t>::max());
+  const auto [stop, error] = std::from_chars(text.begin(), text.end(), seed);
+  if (text.empty() || error != std::errc() || stop != text.end()) return std::nullopt;
+  return seed;
+}
+
+std::string WhyNotASeed(const std::string& text) {
+  if (ReadSeed(text)) return "";
+  return fmt::format("a seed is a whole number from 0 to {}",
+                     std::numeric_limits<std::uint64_t>::max());
+}
+
+// The framework would pass over a scene that it cannot build, and say so only in its log.
+void RefuseUnbuiltScenes(const game::Game& game, const std::vector<std::string>& scenes) {
+  const auto& modules = game.nerth.State().core.config.modules;
+  for (const std::string& scene : scenes) {
+    if (!nerth::Find(modules, scene)) {
+      throw CLI::ValidationError("--with",
+                                 fmt::format("the game has no scene {}", drive::Quote(scene)));
+    }
   }
-  return "";
 }
 
 // Starts the game and obeys the script. `afterwards` gives the exit status.
@@ -46,6 +65,7 @@ int Drive(engine::Runner& runner, const DriveOptions& options,
   if (!options.script.empty() && !file) throw std::runtime_error("cannot read " + options.script);
 
   game::Game game(runner.GetEngine(), options.game);
+  RefuseUnbuiltScenes(game, options.game.extraScenes);
   if (!runner.RunUntil([&game] { return game.HasStarted(); }, kLongestStartUp)) {
     // A game that ended has said why.
     if (const auto status = runner.ExitStatus()) return *status;
@@ -80,22 +100,29 @@ int Run(DriveOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+  engine::HoldClosedStandardStreams();
   CLI::App app("Runs Orvinal on a virtual clock and obeys one command a line.", "orvinal-drive");
   app.footer(drive::kCommandHelp);
-  app.failure_message(CLI::FailureMessage::help);
   DriveOptions options;
   options.AddTo(app);
-  app.add_option("--seed", options.seed, "The seed of all chance")
+  app.add_option_function<std::string>(
+         "--seed", [&options](const std::string& text) { options.seed = ReadSeed(text).value(); },
+         "The seed of all chance")
       ->check(CLI::Validator(WhyNotASeed, "0..2^64-1"))
-      ->capture_default_str();
+      ->type_name("UINT")
+      ->default_str(std::to_string(options.seed));
   app.add_option("--with", options.game.extraScenes, "Add a scene to the configured list")
       ->type_name("SCENE")
       ->allow_extra_args(false);
   app.add_flag("--window", options.window, "Run in a window, and play on when the script ends");
   app.add_option("SCRIPT", options.script, "The commands; standard input if left out");
-  CLI11_PARSE(app, argc, argv);
-  return Run(options);
+  if (const auto status = game::Parse(app, argc, argv)) return *status;
+  try {
+    return Run(options);
+  } catch (const CLI::ValidationError& error) {
+    return app.exit(error);
+  }
 } catch (const std::exception& error) {
-  std::cerr << "orvinal-drive: " << error.what() << '\n';
+  std::cerr << "orvinal-drive: " << engine::Escaped(error.what()) << '\n';
   return 1;
 }

@@ -22,6 +22,13 @@ nerth::Value ReadValue(const std::string& text) {
   return nerth::Value::parse(text, nerth::RefuseDeepNesting);
 }
 
+// The word that holds the byte, as the line's words are split.
+std::string_view WordAround(std::string_view line, std::size_t at) {
+  constexpr std::string_view kSpaces = " \t\n\v\f\r";
+  const std::size_t start = line.find_last_of(kSpaces, at) + 1;  // 0 if there is none.
+  return line.substr(start, line.find_first_of(kSpaces, at) - start);
+}
+
 enum class Read { kLine, kEnd, kTooLong };
 
 // Never holds more than kLongestLine of a line, whatever the script is. A line cut short by a
@@ -47,6 +54,11 @@ void Script::Run(std::istream& lines) {
       throw BadLine(fmt::format("line {}: it is longer than 1 MiB", number));
     }
     if (number == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
+    // Whatever took the line on would end it there, and the message of an error too.
+    if (const auto nul = line.find('\0'); nul != std::string::npos) {
+      throw BadLine(fmt::format("line {}: {} holds a NUL byte", number,
+                                Readable(Quote(WordAround(line, nul)))));
+    }
     Words words(line);
     if (words.AtEnd() || line.starts_with('#')) continue;
     try {
