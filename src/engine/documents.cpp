@@ -16,6 +16,7 @@
 #include <fmt/format.h>
 
 #include "engine/folder_check.h"
+#include "engine/shown_text.h"
 
 namespace engine {
 namespace {
@@ -42,7 +43,7 @@ FileError Failure(std::string_view verb, const fs::path& path, std::error_code e
 // The player can clear it away, once told which file it is.
 FileError InTheWay(const fs::path& path, std::string_view what) {
   return FileError(fmt::format("cannot lock {}: it {}", path.string(), what),
-                   fmt::format("'{}' {} and is in the way", path.string(), what));
+                   fmt::format("'{}' {} and is in the way", Escaped(path.string()), what));
 }
 
 UnfitFile Refusal(const fs::path& path, std::string reason) {

@@ -310,6 +310,16 @@ TEST_F(Saving, ADamagedSaveThatIsALinkGoesAsideWhereItLiesAndTheLinkStays) {
   EXPECT_EQ(support::ReadFile(elsewhere / "mine.damaged"), "{");
 }
 
+TEST_F(Saving, APathIsShownWithTheBytesThatAreNoTextEscaped) {
+  options.documents = folder.Path() / "caf\xe9";
+  fs::create_directory(options.documents);
+  std::ofstream(options.documents / "Test.NerthAPI") << "{";
+  Start();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("kept as")));
+  EXPECT_THAT(device->Alerts(), ElementsAre(Field(&engine::Alert::message,
+                                                  HasSubstr("caf\\xe9/Test.NerthAPI.damaged\"."))));
+}
+
 TEST_F(Saving, ADamagedSaveThatCannotBeLockedIsLeftAsItIs) {
   // Not even root can rename a file of the kernel's, nor make a lock beside it.
   fs::create_symlink("/proc/version", file);

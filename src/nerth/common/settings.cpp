@@ -2,12 +2,16 @@
 
 #include <utility>
 
+#include "engine/shown_text.h"
 #include "nerth/common/nesting.h"
 
 namespace nerth {
 namespace {
 
 constexpr bool kForGood = true;
+
+// A path as the player is shown it: a folder's name may hold any bytes.
+std::string Shown(const std::filesystem::path& path) { return engine::Escaped(path.string()); }
 
 bool IsReserved(std::string_view key) { return key == "items" || key == kUnlockedKey; }
 
@@ -172,9 +176,9 @@ void SettingsDatabase::SetAside(const std::string& name, const engine::UnfitFile
   }
   std::string outcome;
   try {
-    const std::string kept = core_.engine.documents.SetAside(name, ".damaged").string();
-    outcome = fmt::format("It is kept as '{}'", kept);
-    told += fmt::format(", and the old file is kept as \"{}\".", kept);
+    const std::filesystem::path kept = core_.engine.documents.SetAside(name, ".damaged");
+    outcome = fmt::format("It is kept as '{}'", kept.string());
+    told += fmt::format(", and the old file is kept as \"{}\".", Shown(kept));
   } catch (const engine::FileError& error) {
     // A save would destroy what could not be kept.
     frozen_ = true;
@@ -202,7 +206,7 @@ void SettingsDatabase::LeaveUnread(const std::string& name, const engine::FileEr
   Tell(
       fmt::format("Your saved progress in \"{}\" cannot be read: {}. The game starts afresh, "
                   "touches nothing there and saves nothing until you quit.",
-                  (core_.engine.documents.Folder() / name).string(), error.Reason()));
+                  Shown(core_.engine.documents.Folder() / name), error.Reason()));
 }
 
 void SettingsDatabase::TellUnsaved(std::string_view reason, bool forGood) {
@@ -213,7 +217,7 @@ void SettingsDatabase::TellUnsaved(std::string_view reason, bool forGood) {
     return;
   }
   Tell(fmt::format("Your progress cannot be saved in \"{}\": {}. {} it will be lost when you quit.",
-                   documents.Folder().string(), reason, forGood ? "So" : "Until it can be,"));
+                   Shown(documents.Folder()), reason, forGood ? "So" : "Until it can be,"));
 }
 
 void SettingsDatabase::Tell(std::string text) {
