@@ -1,3 +1,5 @@
+# Any 2.x from 2.4 on. The physics tests find out whether its rules for shapes are the ones that
+# the engine checks before it hands a shape over.
 find_package(box2d 2.4 REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(fmt REQUIRED)

@@ -28,45 +28,72 @@ float ToAngle(double degrees) { return static_cast<float>(Radians(degrees)); }
 
 float Extent(double pixels) { return ToMetres(std::max(kSmallestExtent, std::abs(pixels))); }
 
-std::invalid_argument Refusal(const BodyDefinition& definition, std::string_view why) {
-  return std::invalid_argument(fmt::format("the body of '{}' {}", definition.name, why));
+std::invalid_argument Refusal(std::string_view name, std::string_view why) {
+  return std::invalid_argument(fmt::format("the body of '{}' {}", name, why));
 }
 
 std::invalid_argument TooLarge(const BodyDefinition& definition) {
-  return Refusal(definition, "is too large for the world to work out its area");
+  return Refusal(definition.name, "is too large for the world to work out its area");
 }
 
 // Box2D holds single precision, and aborts on a number that is not finite there.
+constexpr double kLargest = std::numeric_limits<float>::max();
+
+bool Fits(double value) { return std::abs(value) <= kLargest; }
+
+double Metres(double pixels) { return pixels / kPixelsPerMetre; }
+
 void CheckFits(const BodyDefinition& definition, std::string_view what,
                std::initializer_list<double> values) {
-  constexpr double kLargest = std::numeric_limits<float>::max();
-  for (const double value : values) {
-    if (!(std::abs(value) <= kLargest)) {
-      throw Refusal(definition, fmt::format("has a {} that the world cannot hold", what));
+  if (!std::ranges::all_of(values, Fits)) {
+    throw Refusal(definition.name, fmt::format("has a {} that the world cannot hold", what));
+  }
+}
+
+constexpr std::string_view kCannotStand = "has a position that the world cannot hold";
+constexpr std::string_view kCannotTurn = "has a rotation that the world cannot hold";
+
+struct MaterialRange {
+  std::string_view name;
+  double BodyDefinition::*value;
+  double lowest;
+  double highest;
+};
+
+// Box2D takes a negative density, and gives the body a negative mass that contacts push the wrong
+// way. It mixes two frictions as the square root of their product, which must be a number.
+const std::array kMaterialRanges{
+    MaterialRange{"density", &BodyDefinition::density, 0, kLargest},
+    MaterialRange{"friction", &BodyDefinition::friction, 0, std::sqrt(kLargest)},
+    MaterialRange{"bounce", &BodyDefinition::bounce, -kLargest, kLargest},
+};
+
+void CheckMaterial(const BodyDefinition& definition) {
+  for (const auto& [name, member, lowest, highest] : kMaterialRanges) {
+    const double value = definition.*member;
+    if (!(value >= lowest && value <= highest)) {
+      throw Refusal(definition.name,
+                    fmt::format("has a {} of {}, outside {} to {}", name, value, lowest, highest));
     }
   }
 }
 
 void CheckNumbers(const BodyDefinition& definition) {
-  const auto metres = [](double pixels) { return pixels / kPixelsPerMetre; };
-  CheckFits(definition, "position", {metres(definition.position.x), metres(definition.position.y)});
-  CheckFits(definition, "rotation", {Radians(definition.rotation)});
+  if (!Body::CanStandAt(definition.position)) throw Refusal(definition.name, kCannotStand);
+  if (!Body::CanTurnTo(definition.rotation)) throw Refusal(definition.name, kCannotTurn);
   // A round body keeps its radius, and an outline its corners, whatever its size.
   if (definition.radius) {
-    CheckFits(definition, "radius", {metres(*definition.radius)});
+    CheckFits(definition, "radius", {Metres(*definition.radius)});
   } else if (definition.outline.empty()) {
-    CheckFits(definition, "size", {metres(definition.size.x), metres(definition.size.y)});
+    CheckFits(definition, "size", {Metres(definition.size.x), Metres(definition.size.y)});
   }
   for (const Vec2 corner : definition.outline) {
-    CheckFits(definition, "corner", {metres(corner.x), metres(corner.y)});
+    CheckFits(definition, "corner", {Metres(corner.x), Metres(corner.y)});
   }
-  CheckFits(definition, "density", {definition.density});
-  CheckFits(definition, "friction", {definition.friction});
-  CheckFits(definition, "bounce", {definition.bounce});
-  if (definition.density < 0) throw Refusal(definition, "has a negative density");
+  CheckMaterial(definition);
 }
 
-// In square metres, of corners in their order.
+// In square metres, of corners in their order round it.
 float Area(const std::vector<b2Vec2>& corners) {
   float twice = 0;
   for (std::size_t i = 0; i < corners.size(); ++i) {
@@ -157,10 +184,12 @@ std::unique_ptr<b2Shape> MakeShape(const BodyDefinition& definition) {
   }
   constexpr auto kSmallestArea = static_cast<float>(1 / (kPixelsPerMetre * kPixelsPerMetre));
   const std::vector<b2Vec2> corners = WeldedCorners(definition.outline);
-  if (!std::isfinite(Area(corners))) throw TooLarge(definition);
+  // Box2D takes the corners in any order, and wraps its hull round them.
   const std::vector<b2Vec2> hull = HullOf(corners);
-  if (definition.outline.size() > b2_maxPolygonVertices || corners.size() < 3 ||
-      Area(corners) < kSmallestArea || !HasArea(hull.data(), static_cast<int>(hull.size()))) {
+  const float area = Area(hull);
+  if (!std::isfinite(area)) throw TooLarge(definition);
+  if (definition.outline.size() > b2_maxPolygonVertices || area < kSmallestArea ||
+      !HasArea(hull.data(), static_cast<int>(hull.size()))) {
     throw std::invalid_argument("the outline of '" + definition.name +
                                 "' needs three to eight corners round some area");
   }
@@ -181,7 +210,7 @@ void CheckMass(const BodyDefinition& definition, const b2Shape& shape, float den
   const bool weighed =
       std::isfinite(data.mass) && std::isfinite(data.I) && (data.I <= 0 || inertia > 0);
   if (!weighed) {
-    throw Refusal(definition, "is too large, or too far from its centre, to be weighed");
+    throw Refusal(definition.name, "is too large, or too far from its centre, to be weighed");
   }
 }
 
@@ -241,12 +270,20 @@ double Body::Rotation() const {
   return actual == ToAngle(rotation_) ? rotation_ : actual / Radians(1);
 }
 
+bool Body::CanStandAt(Vec2 position) {
+  return Fits(Metres(position.x)) && Fits(Metres(position.y));
+}
+
+bool Body::CanTurnTo(double degrees) { return Fits(Radians(degrees)); }
+
 void Body::SetPosition(Vec2 position) {
+  if (!CanStandAt(position)) throw Refusal(name_, kCannotStand);
   position_ = position;
   body_->SetTransform(ToMetres(position), body_->GetAngle());
 }
 
 void Body::SetRotation(double degrees) {
+  if (!CanTurnTo(degrees)) throw Refusal(name_, kCannotTurn);
   rotation_ = degrees;
   body_->SetTransform(body_->GetPosition(), ToAngle(degrees));
 }

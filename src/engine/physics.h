@@ -47,9 +47,14 @@ class Body {
   ~Body();
 
   std::uint64_t Serial() const { return serial_; }  // Never used twice in one world.
+  // Whether a body can stand there, or be turned so far: the world holds single precision.
+  static bool CanStandAt(Vec2 position);
+  static bool CanTurnTo(double degrees);
+
   // Exactly what was last set, until the world itself moves or turns the body.
   Vec2 Position() const;
   double Rotation() const;
+  // Each throws an invalid_argument, and leaves the body as it was, for what it cannot take.
   void SetPosition(Vec2 position);
   void SetRotation(double degrees);
   BodyKind Kind() const;
@@ -101,8 +106,9 @@ class Physics {
   ~Physics();
 
   // Throws an invalid_argument for what Box2D would abort on: a number that is not finite in
-  // single precision, a negative density, an outline that does not have three to eight corners
-  // round some area, or a shape so large or so far off that its area or mass rounds to nothing.
+  // single precision, an outline whose hull does not have three to eight corners round some area,
+  // or a shape so large or so far off that its area or mass rounds to nothing. Also for what it
+  // would take and get wrong: a negative density, or a friction that is negative or too large.
   std::unique_ptr<Body> NewBody(const BodyDefinition& definition);
   std::size_t BodyCount() const;
   // Of the active bodies.

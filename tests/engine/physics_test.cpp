@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
+#include <random>
 #include <stdexcept>
 
 #include "engine_fixture.h"
@@ -108,9 +111,10 @@ TEST_F(World, ShapesWithoutAreaDoNotAbort) {
   EXPECT_EQ(engine.physics.BodyCount(), 2);
 }
 
-TEST_F(World, WhatBox2DWouldAbortOnIsRefused) {
-  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+TEST_F(World, WhatBox2DWouldAbortOnOrGetWrongIsRefused) {
   const std::pair<const char*, BodyDefinition> refused[] = {
       {"a corner that is not a number", {.outline = {{0, 0}, {10, 0}, {kNaN, 10}}}},
       {"an infinite corner", {.outline = {{0, 0}, {kInfinity, 0}, {0, 10}}}},
@@ -127,6 +131,9 @@ TEST_F(World, WhatBox2DWouldAbortOnIsRefused) {
       {"an infinite density", {.density = kInfinity}},
       {"a negative density", {.density = -1}},
       {"friction that is not a number", {.friction = kNaN}},
+      {"a negative friction", {.friction = -0.3}},
+      {"a friction too large to mix with another", {.friction = 1e20}},
+      {"an infinite bounce", {.bounce = -kInfinity}},
   };
   for (const auto& [what, definition] : refused) {
     for (const BodyKind kind : {BodyKind::kStatic, BodyKind::kDynamic}) {
@@ -142,6 +149,102 @@ TEST_F(World, WhatBox2DWouldAbortOnIsRefused) {
   far->SetKind(BodyKind::kDynamic);
   headless.RunFrames(1);
   EXPECT_EQ(engine.physics.BodyCount(), 1);
+}
+
+TEST_F(World, ABodyNeverTakesAPlaceOrAngleThatTheWorldCannotHold) {
+  const auto body = Make({.name = "rock", .position = {10, 20}, .rotation = 30});
+  for (const Vec2 place : {Vec2(kNaN, 0), Vec2(0, -kInfinity), Vec2(1e41, 0)}) {
+    EXPECT_FALSE(Body::CanStandAt(place));
+    EXPECT_THROW(body->SetPosition(place), std::invalid_argument);
+  }
+  for (const double angle : {kNaN, kInfinity, -1e41}) {
+    EXPECT_FALSE(Body::CanTurnTo(angle));
+    EXPECT_THROW(body->SetRotation(angle), std::invalid_argument);
+  }
+  EXPECT_EQ(body->Position(), Vec2(10, 20));
+  EXPECT_EQ(body->Rotation(), 30);
+  // Far, but within single precision.
+  body->SetPosition({1e39, -1e39});
+  EXPECT_EQ(body->Position(), Vec2(1e39, -1e39));
+}
+
+// Within what single precision keeps of a place.
+bool IsNear(Vec2 place, Vec2 other) {
+  return Length(place - other) <= 1e-5 * std::max(1.0, Length(other));
+}
+
+TEST_F(World, AnOutlineIsTheHullOfItsCornersInWhateverOrder) {
+  const std::vector<Vec2> square{{0, 0}, {10, 10}, {10, 0}, {0, 10}};
+  const auto body = engine.physics.NewBody({.outline = square});
+  const auto near = [](Vec2 corner) { return testing::Truly(std::bind_front(IsNear, corner)); };
+  EXPECT_THAT(engine.physics.Outlines().at(0).corners,
+              testing::UnorderedElementsAre(near(square[0]), near(square[1]), near(square[2]),
+                                            near(square[3])));
+}
+
+// Outlines of the kinds that go wrong: corners on a line or on top of each other, corners nearly
+// as near as the world welds, shapes too large or too far off for single precision.
+class RandomOutlines {
+ public:
+  std::vector<Vec2> Next() {
+    const double spread = std::pow(10, Uniform(-1, 22));
+    const Vec2 offset = Chance(4) ? Vec2(Signed(std::pow(10, Uniform(2, 8))), 0) : Vec2();
+    std::vector<Vec2> corners(std::uniform_int_distribution(1, 10)(random_));
+    for (Vec2& corner : corners) {
+      if (Chance(3)) {
+        corner = {std::round(Signed(3)), std::round(Signed(3))};
+      } else if (Chance(3) && &corner != corners.data()) {
+        // The world welds corners closer than a quarter of a pixel.
+        corner = *(&corner - 1) + Vec2(Signed(0.1), Signed(0.1));
+      } else {
+        corner = Vec2(Signed(spread), Signed(spread));
+      }
+      corner = corner + offset;
+    }
+    return corners;
+  }
+
+ private:
+  double Uniform(double from, double to) {
+    return std::uniform_real_distribution(from, to)(random_);
+  }
+  double Signed(double reach) { return Uniform(-reach, reach); }
+  bool Chance(int inverse) { return std::uniform_int_distribution(1, inverse)(random_) == 1; }
+
+  std::mt19937 random_{20261229};
+};
+
+// Box2D aborts on what it cannot take, so a library whose rules differ from the ones the checks
+// follow ends this test, not a game.
+TEST_F(World, TheWorldBuildsEveryOutlineThatIsNotRefusedAsTheHullOfItsCorners) {
+  engine.physics.SetGravity({0, 10});
+  RandomOutlines outlines;
+  int taken = 0;
+  for (int batch = 0; batch < 80; ++batch) {
+    std::vector<std::unique_ptr<Body>> bodies;
+    for (int i = 0; i < 100; ++i) {
+      const std::vector<Vec2> corners = outlines.Next();
+      try {
+        bodies.push_back(engine.physics.NewBody({.outline = corners}));
+      } catch (const std::invalid_argument&) {
+        continue;
+      }
+      // The newest body comes first.
+      const std::vector<Vec2> built = engine.physics.Outlines().front().corners;
+      for (const Vec2 corner : built) {
+        EXPECT_TRUE(std::ranges::any_of(corners, std::bind_front(IsNear, corner)))
+            << corner.x << " " << corner.y;
+      }
+    }
+    taken += static_cast<int>(bodies.size());
+    headless.RunFrames(2);
+    for (const auto& body : bodies) {
+      const Vec2 at = body->Position();
+      EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(body->Rotation()));
+    }
+  }
+  // Box2D alone aborts on more than half of them.
+  EXPECT_GT(taken, 2000);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <cmath>
+#include <functional>
 #include <limits>
 
 #include "test_game.h"
@@ -116,7 +118,14 @@ TEST_F(Bodied, ABodyThatTheWorldRefusesCostsOnlyItsOwnBody) {
       {.scale = {1e300, 1e300}},
       {.scale = {kInfinity, kInfinity}, .radius = true},
       {.density = kInfinity},
+      // Box2D takes these, and two bodies that meet end up nowhere.
+      {.density = -1},
+      {.friction = -0.3},
+      {.friction = 1e20},
   };
+  // Taken, whatever the order of its corners.
+  const PhysicsDefinition kCrosswiseSquare{.shape = {{0, 0}, {10, 10}, {10, 0}, {0, 10}},
+                                           .gravity = false};
   home.Loading = [&] {
     for (std::size_t i = 0; i < std::size(refused); ++i) {
       nerth->Object.New({.id = fmt::format("bad{}", i),
@@ -126,7 +135,7 @@ TEST_F(Bodied, ABodyThatTheWorldRefusesCostsOnlyItsOwnBody) {
       nerth->Object.New({.id = fmt::format("good{}", i),
                          .image = "point",
                          .position = kOtherSpot,
-                         .physics = PhysicsDefinition{.gravity = false}});
+                         .physics = kCrosswiseSquare});
     }
   };
   Launch();
@@ -152,20 +161,63 @@ TEST_F(Bodied, AScaleThatTheWorldRefusesLeavesTheObjectAsItWas) {
   const auto body = device->GetEngine().physics.Outlines();
   for (const Size scale : {Size(kInfinity, 1), Size(1, kNaN), Size(1e300, 1e300)}) {
     nerth->Scale.Set("a", scale);
-    EXPECT_THAT(TakeLog(), ElementsAre("Object:SetPhysics() Can't make a body for 'a'..", _))
+    EXPECT_THAT(TakeLog(), ElementsAre("Scale:Set() Can't make a body for 'a'..", _))
         << Word(scale);
     EXPECT_EQ(nerth->Scale.Get("a"), Size(2, 2)) << Word(scale);
     EXPECT_EQ(device->GetEngine().physics.Outlines().at(0).corners, body.at(0).corners);
   }
-  // Nor is a body rebuilt where the object stands at no number.
-  nerth->Position.Set("a", {kNaN, 0});
-  nerth->Scale.Set("a", {1, 1});
-  EXPECT_THAT(TakeLog(), ElementsAre("Object:SetPhysics() Can't make a body for 'a'..", _));
-  nerth->Position.Set("a", kSpot);
   nerth->Scale.Set("a", {1, 1});
   EXPECT_EQ(nerth->Scale.Get("a"), Size(1, 1));
   EXPECT_THAT(TakeLog(), IsEmpty());
   EXPECT_TRUE(nerth->State().core.objects.at("a").physics);
+}
+
+TEST_F(Bodied, ASetterValueThatTheBodyCannotTakeMovesAndTurnsNothing) {
+  using Setter = std::function<void(NerthAPI&)>;
+  const std::pair<Setter, std::string> refused[] = {
+      {[](auto& api) {
+         api.Position.Set("a", {kNaN, 0});
+       },
+       "Position:Set() Can't move"},
+      {[](auto& api) {
+         api.Position.Set("a", {0, 1e41});
+       },
+       "Position:Set() Can't move"},
+      {[](auto& api) {
+         api.Position.Set("a", {kInfinity, 0}, true);
+       },
+       "Position:Set() Can't move"},
+      {[](auto& api) { api.Rotation.Set("a", kNaN); }, "Rotation:Set() Can't turn"},
+      {[](auto& api) { api.Rotation.Set("a", -1e41); }, "Rotation:Set() Can't turn"},
+      {[](auto& api) { api.Rotation.Rotate("a", kInfinity); }, "Rotation:Rotate() Can't turn"},
+      {[](auto& api) { api.Object.SetPhysicsRotation("a", kNaN); },
+       "Object:SetPhysicsRotation() Can't turn"},
+      {[](auto& api) { api.Object.SetPhysicsRotation("a", kInfinity); },
+       "Object:SetPhysicsRotation() Can't turn"},
+  };
+  Start([this] {
+    nerth->Object.New(
+        {.id = "a", .image = "point", .position = kSpot, .physics = PhysicsDefinition{}});
+    nerth->Object.New({.id = "floor",
+                       .image = "slider",
+                       .position = kSpot + Point(0, 20),
+                       .physics = PhysicsDefinition{.isStatic = true}});
+  });
+  for (const auto& [set, line] : refused) {
+    nerth->Position.Set("a", kSpot);
+    nerth->Rotation.Set("a", 30);
+    set(*nerth);
+    EXPECT_THAT(TakeLog(), ElementsAre(line + " the body of 'a'..", _));
+    EXPECT_EQ(nerth->Position.Get("a"), kSpot) << line;
+    EXPECT_EQ(nerth->Rotation.Get("a"), 30) << line;
+    EXPECT_EQ(nerth->Object.GetPhysicsPosition("a"), kSpot) << line;
+    EXPECT_EQ(nerth->Object.GetPhysicsRotation("a"), 30) << line;
+    EXPECT_THAT(SeenAt(kSpot), Contains("point")) << line;
+    // It falls onto the floor, and stays somewhere.
+    device->RunFrames(10);
+    const Point fallen = *nerth->Object.GetPhysicsPosition("a");
+    EXPECT_TRUE(std::isfinite(fallen.x) && std::isfinite(fallen.y)) << line;
+  }
 }
 
 TEST_F(Bodied, AScaleResizesABoxButNotACircle) {

@@ -15,7 +15,7 @@ class ObjectGroup : public ObjectOperations, public BodyOperations {
  public:
   ObjectGroup(FrameworkState& state, PlaceholderFactory& factory)
       : ObjectOperations(state, factory),
-        BodyOperations(state.core.objects, state.contacts),
+        BodyOperations(state.core, state.contacts),
         state_(state),
         factory_(factory) {}
 

@@ -33,7 +33,7 @@ void Bodies::Attach(ObjectRecord& object, const PhysicsDefinition& definition) {
 }
 
 void Bodies::Attach(ObjectRecord& object, const engine::BodyDefinition& parameters, Size scale) {
-  std::unique_ptr<engine::Body> body = NewBody(object, parameters);
+  std::unique_ptr<engine::Body> body = NewBody("Object:SetPhysics", object, parameters);
   if (!body) return;
   BodyState state{std::move(body), parameters, scale};
   if (object.physics) Forget(object.id);
@@ -55,7 +55,7 @@ void Bodies::Scale(ObjectRecord& object, Size scale) {
   parameters.rotation = physics.body->Rotation();
   parameters.size = object.size * scale * physics.scale;
   parameters.active = true;
-  std::unique_ptr<engine::Body> body = NewBody(object, parameters);
+  std::unique_ptr<engine::Body> body = NewBody("Scale:Set", object, parameters);
   // A scale that the world cannot take is refused, and the object stays as it was.
   if (!body) return;
   object.SetScale(scale);
@@ -63,13 +63,14 @@ void Bodies::Scale(ObjectRecord& object, Size scale) {
   const auto old = std::exchange(physics.body, std::move(body));
 }
 
-std::unique_ptr<engine::Body> Bodies::NewBody(const ObjectRecord& object,
+std::unique_ptr<engine::Body> Bodies::NewBody(std::string_view operation,
+                                              const ObjectRecord& object,
                                               const engine::BodyDefinition& parameters) {
   try {
     return core_.engine.physics.NewBody(parameters);
   } catch (const std::invalid_argument& refusal) {
     // A scene's mistake in one shape costs that object its body, not the rest of the scene.
-    core_.log("Object:SetPhysics() Can't make a body for '{}'..", object.id);
+    core_.log("{}() Can't make a body for '{}'..", operation, object.id);
     core_.log.Detail(refusal.what());
     return nullptr;
   }

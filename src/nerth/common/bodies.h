@@ -52,8 +52,8 @@ class Bodies {
 
  private:
   int GroupOf(const std::string& flag);
-  // Null, with the line in the log, if the world refuses the body.
-  std::unique_ptr<engine::Body> NewBody(const ObjectRecord& object,
+  // Null, with the line in the log under the operation's name, if the world refuses the body.
+  std::unique_ptr<engine::Body> NewBody(std::string_view operation, const ObjectRecord& object,
                                         const engine::BodyDefinition& parameters);
 
   Core& core_;

@@ -14,7 +14,10 @@ std::optional<Point> PositionOperations::Get(std::string_view id) const {
 void PositionOperations::Set(std::string_view id, Point position, bool relative) {
   const auto from = [&](Point present) { return relative ? present + position : position; };
   if (ObjectRecord* object = Find(state_.core.objects, id)) {
-    state_.core.placement.Place(*object, from(object->position));
+    const Point target = from(object->position);
+    if (CheckCanStandAt(state_.core.log, "Position:Set", *object, target)) {
+      state_.core.placement.Place(*object, target);
+    }
   } else if (TextRecord* text = Find(state_.texts, id)) {
     text->node->position = from(text->node->position);
   } else if (BarRecord* bar = Find(state_.bars, id); bar && state_.config.finishLoadScenes) {

@@ -65,22 +65,25 @@ bool ObjectOperations::MakeObject(const std::string& scene, const std::string& i
 }
 
 std::optional<Point> BodyOperations::GetPhysicsPosition(std::string_view id) const {
-  const engine::Body* body = BodyOf(id);
-  return body ? std::optional(body->Position()) : std::nullopt;
+  const ObjectRecord* object = BodiedObject(id);
+  return object ? std::optional(object->physics->body->Position()) : std::nullopt;
 }
 
 std::optional<double> BodyOperations::GetPhysicsRotation(std::string_view id) const {
-  const engine::Body* body = BodyOf(id);
-  return body ? std::optional(body->Rotation()) : std::nullopt;
+  const ObjectRecord* object = BodiedObject(id);
+  return object ? std::optional(object->physics->body->Rotation()) : std::nullopt;
 }
 
 void BodyOperations::SetPhysicsRotation(std::string_view id, double angle) {
-  if (engine::Body* body = BodyOf(id)) body->SetRotation(angle);
+  const ObjectRecord* object = BodiedObject(id);
+  if (object && CheckCanTurnTo(log_, "Object:SetPhysicsRotation", *object, angle)) {
+    object->physics->body->SetRotation(angle);
+  }
 }
 
-engine::Body* BodyOperations::BodyOf(std::string_view id) const {
+const ObjectRecord* BodyOperations::BodiedObject(std::string_view id) const {
   const ObjectRecord* object = Find(objects_, id);
-  return object && object->physics ? object->physics->body.get() : nullptr;
+  return object && object->physics ? object : nullptr;
 }
 
 }  // namespace nerth

@@ -67,8 +67,8 @@ class ObjectOperations {
 // What an `Object` group can ask of bodies.
 class BodyOperations {
  public:
-  BodyOperations(const Objects& objects, const Contacts& contacts)
-      : objects_(objects), contacts_(contacts) {}
+  BodyOperations(Core& core, const Contacts& contacts)
+      : objects_(core.objects), log_(core.log), contacts_(contacts) {}
 
   std::optional<Point> GetPhysicsPosition(std::string_view id) const;
   std::optional<double> GetPhysicsRotation(std::string_view id) const;
@@ -79,9 +79,10 @@ class BodyOperations {
   }
 
  private:
-  engine::Body* BodyOf(std::string_view id) const;
+  const ObjectRecord* BodiedObject(std::string_view id) const;
 
   const Objects& objects_;
+  Log& log_;
   const Contacts& contacts_;
 };
 

@@ -23,6 +23,14 @@ void ObjectRecord::FlipFrames(Flip direction) {
   }
 }
 
+bool ObjectRecord::CanStandAt(Point place) const {
+  return !physics || engine::Body::CanStandAt(place);
+}
+
+bool ObjectRecord::CanTurnTo(double degrees) const {
+  return !physics || engine::Body::CanTurnTo(WrapAngle(degrees));
+}
+
 void ObjectRecord::SetAngle(double degrees) {
   angle = WrapAngle(degrees);
   if (physics) physics->body->SetRotation(angle);
@@ -83,6 +91,22 @@ bool CheckHasFrame(Log& log, const ObjectRecord& object, int frame) {
   return false;
 }
 
+bool CheckCanStandAt(Log& log, std::string_view operation, const ObjectRecord& object,
+                     Point position) {
+  if (object.CanStandAt(position)) return true;
+  log("{}() Can't move the body of '{}'..", operation, object.id);
+  log.Detail(fmt::format("the world cannot hold a place of ({}, {})", position.x, position.y));
+  return false;
+}
+
+bool CheckCanTurnTo(Log& log, std::string_view operation, const ObjectRecord& object,
+                    double degrees) {
+  if (object.CanTurnTo(degrees)) return true;
+  log("{}() Can't turn the body of '{}'..", operation, object.id);
+  log.Detail(fmt::format("the world cannot hold an angle of {}", degrees));
+  return false;
+}
+
 void Placement::ShowFrame(ObjectRecord& object, int number) {
   object.currentFrame = number >= 1 && number <= object.FrameCount() ? number : 1;
   for (ObjectFrame& frame : object.frames) frame.node->visible = false;
@@ -91,6 +115,7 @@ void Placement::ShowFrame(ObjectRecord& object, int number) {
 }
 
 void Placement::Place(ObjectRecord& object, Point position) {
+  if (!object.CanStandAt(position)) return;
   object.position = object.CurrentNode().position = position;
   object.PlaceCaption();
   if (!object.physics) return;
@@ -100,6 +125,7 @@ void Placement::Place(ObjectRecord& object, Point position) {
 }
 
 void Placement::Turn(ObjectRecord& object, double degrees) {
+  if (!object.CanTurnTo(degrees)) return;
   object.SetAngle(degrees);
   for (ObjectFrame& frame : object.frames) frame.node->rotation = object.angle;
 }

@@ -58,7 +58,10 @@ struct ObjectRecord {
   void AddFrame(ObjectFrame frame);
   void RaiseFrames();
   void FlipFrames(Flip direction);
-  // For the record and the body. The frames are not turned.
+  // An object with a body goes only where its body can.
+  bool CanStandAt(Point place) const;
+  bool CanTurnTo(double degrees) const;
+  // For the record and the body, which must be able to turn so far. The frames are not turned.
   void SetAngle(double degrees);
   void SetScale(Size factors);
   void SetAlpha(double alpha);
@@ -101,6 +104,11 @@ void LogIdInUse(Log& log, std::string_view id);
 void LogUnknownImage(Log& log, std::string_view image);
 // False, with a log line, for a number beyond the last frame.
 bool CheckHasFrame(Log& log, const ObjectRecord& object, int frame);
+// False, with a log line under the operation's name, for what the object's body cannot take.
+bool CheckCanStandAt(Log& log, std::string_view operation, const ObjectRecord& object,
+                     Point position);
+bool CheckCanTurnTo(Log& log, std::string_view operation, const ObjectRecord& object,
+                    double degrees);
 
 // How a module moves and turns its objects. Shared code goes through it, so that a module which
 // does these its own way is obeyed everywhere.
@@ -110,7 +118,8 @@ class Placement {
 
   // Frames are numbered from 1. A number without a frame shows the first.
   virtual void ShowFrame(ObjectRecord& object, int number);
-  // Takes the current frame, the body and the caption along.
+  // Takes the current frame, the body and the caption along. What the body cannot take moves and
+  // turns nothing.
   virtual void Place(ObjectRecord& object, Point position);
   virtual void Turn(ObjectRecord& object, double degrees);
   virtual void Show(ObjectRecord& object);

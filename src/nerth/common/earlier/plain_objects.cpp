@@ -14,7 +14,8 @@ std::optional<SharedPoint> PlainObjects::GetOriginalPosition(std::string_view id
 }
 
 void PlainObjects::SetPosition(std::string_view id, SharedPoint position, bool relative) {
-  if (ObjectRecord* object = PrepareMove(id, position, relative)) {
+  ObjectRecord* object = PrepareMove(id, position, relative);
+  if (object && CheckCanStandAt(core_.log, "Object:SetPosition", *object, *position)) {
     state_.placement.Move(*object, position);
   }
 }

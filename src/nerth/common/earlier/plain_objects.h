@@ -47,7 +47,7 @@ class PlainObjects : public ObjectValues {
  private:
   PlainState& state_;
   FrameGroup frames_{core_};
-  RotationGroup rotation_{core_};
+  RotationGroup rotation_{core_, {.set = "Object:SetRotation", .rotate = "Object:Rotate"}};
 };
 
 }  // namespace nerth::earlier

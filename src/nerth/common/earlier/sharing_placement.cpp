@@ -3,6 +3,7 @@
 namespace nerth::earlier {
 
 void SharingPlacement::Move(ObjectRecord& object, SharedPoint position) {
+  if (!object.CanStandAt(*position)) return;
   Adopt(object, position);
   Placement::Place(object, *position);
 }

@@ -8,6 +8,7 @@ namespace nerth::earlier {
 class TurningPlacement : public Placement {
  public:
   void Turn(ObjectRecord& object, double degrees) override {
+    if (!object.CanTurnTo(degrees)) return;
     for (ObjectFrame& frame : object.frames) frame.node->rotation += degrees - object.angle;
     object.SetAngle(degrees);
   }

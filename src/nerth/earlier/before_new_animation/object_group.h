@@ -31,7 +31,7 @@ class ObjectGroup : public TimedObjects, public BodyOperations {
  public:
   explicit ObjectGroup(FrameworkState& state)
       : TimedObjects(state, state.animations),
-        BodyOperations(state.core.objects, state.contacts),
+        BodyOperations(state.core, state.contacts),
         bodies_(state.bodies) {}
 
   // Only while a scene's `Loading` runs.

@@ -31,7 +31,7 @@ struct ObjectDefinition {
 class ObjectGroup : public PlainObjects, public BodyOperations {
  public:
   explicit ObjectGroup(FrameworkState& state)
-      : PlainObjects(state), BodyOperations(state.core.objects, state.contacts), state_(state) {}
+      : PlainObjects(state), BodyOperations(state.core, state.contacts), state_(state) {}
 
   // Only while a scene's `Loading` runs.
   void New(const ObjectDefinition& definition);

@@ -31,7 +31,7 @@ class ObjectGroup : public ObjectValues, public BodyOperations {
  public:
   explicit ObjectGroup(FrameworkState& state)
       : ObjectValues(state, state.factory),
-        BodyOperations(state.core.objects, state.contacts),
+        BodyOperations(state.core, state.contacts),
         state_(state) {}
 
   // Only while a scene's `Loading` runs. A missing `scene` is filled in.
