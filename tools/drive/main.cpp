@@ -14,10 +14,10 @@
 #include "engine/headless.h"
 #include "engine/shown_text.h"
 #include "engine/standard_streams.h"
-#include "engine/temporary_folder.h"
 #include "engine/window.h"
 #include "game/command_line.h"
 #include "tools/drive/readable.h"
+#include "tools/drive/scratch_folder.h"
 #include "tools/drive/script.h"
 
 namespace {
@@ -86,7 +86,7 @@ int Drive(engine::Runner& runner, const DriveOptions& options,
 }
 
 int Run(DriveOptions& options) {
-  std::optional<engine::TemporaryFolder> scratch;
+  std::optional<drive::ScratchFolder> scratch;
   if (!options.dataDir) options.dataDir = scratch.emplace().Path();
 
   if (options.window) {
