@@ -35,8 +35,9 @@ struct DriveOptions : game::CommandLine {
 // another.
 std::optional<std::uint64_t> ReadSeed(std::string_view text) {
   std::uint64_t seed = 0;
-  const auto [stop, error] = std::from_chars(text.begin(), text.end(), seed);
-  if (text.empty() || error != std::errc() || stop != text.end()) return std::nullopt;
+  const char* const end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, seed);
+  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
   return seed;
 }
 
@@ -120,6 +121,7 @@ int main(int argc, char** argv) try {
   try {
     return Run(options);
   } catch (const CLI::ValidationError& error) {
+    // A scene of --with, which can only be looked up in the game.
     return app.exit(error);
   }
 } catch (const std::exception& error) {
