@@ -1,11 +1,15 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <spawn.h>
 #include <sys/wait.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/media_headers.h"
 #include "support/folders.h"
@@ -15,6 +19,7 @@ namespace {
 using namespace std::string_literals;
 using nlohmann::json;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 using testing::UnorderedElementsAre;
 
@@ -49,6 +54,22 @@ class Drive : public testing::Test {
       if (line.starts_with('{')) states.push_back(json::parse(line));
     }
     return states;
+  }
+
+  // Starts the command in the folder, as from a shell that lets every signal through.
+  pid_t Start(const std::string& command) const {
+    const std::string line = fmt::format("cd '{}' && {}", folder.Path().string(), command);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t all;
+    sigfillset(&all);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    pid_t id = 0;
+    const char* const arguments[] = {"sh", "-c", line.c_str(), nullptr};
+    posix_spawn(&id, "/bin/sh", nullptr, &attributes, const_cast<char* const*>(arguments), environ);
+    posix_spawnattr_destroy(&attributes);
+    return id;
   }
 
   std::string Read(const std::string& file) const {
@@ -284,6 +305,29 @@ TEST_F(Drive, AStateOrHelpThatCannotBeWrittenIsAFailure) {
     EXPECT_EQ(Read("errors"), "orvinal-drive: cannot write to standard output\n") << output;
     EXPECT_EQ(Run("", "--help", output), 1) << output;
     EXPECT_EQ(Read("errors"), "orvinal-drive: cannot write to standard output\n") << output;
+  }
+}
+
+TEST_F(Drive, ASignalTakesTheTemporaryDataFolderAwayAndStillEndsTheRun) {
+  constexpr auto kLongestStart = std::chrono::seconds(60);
+  const std::filesystem::path temporary = folder.Path() / "temporary";
+  std::filesystem::create_directory(temporary);
+  std::ofstream(folder.Path() / "script") << "state\nframes 1000000000\n";
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    std::filesystem::remove(folder.Path() / "output");
+    const pid_t drive =
+        Start(fmt::format("TMPDIR=temporary exec '{}' script >output 2>errors", ORVINAL_DRIVE));
+    const auto deadline = std::chrono::steady_clock::now() + kLongestStart;
+    while (Read("output").find('{') == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_THAT(support::NamesIn(temporary), testing::SizeIs(1)) << signal;
+    kill(drive, signal);
+    int status = 0;
+    waitpid(drive, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal << ": " << status;
+    EXPECT_THAT(support::NamesIn(temporary), IsEmpty()) << signal;
   }
 }
 

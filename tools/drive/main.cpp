@@ -14,10 +14,10 @@
 #include "engine/headless.h"
 #include "engine/shown_text.h"
 #include "engine/standard_streams.h"
-#include "engine/temporary_folder.h"
 #include "engine/window.h"
 #include "game/command_line.h"
 #include "tools/drive/readable.h"
+#include "tools/drive/scratch_folder.h"
 #include "tools/drive/script.h"
 
 namespace {
@@ -35,8 +35,9 @@ struct DriveOptions : game::CommandLine {
 // another.
 std::optional<std::uint64_t> ReadSeed(std::string_view text) {
   std::uint64_t seed = 0;
-  const auto [stop, error] = std::from_chars(text.begin(), text.end(), seed);
-  if (text.empty() || error != std::errc() || stop != text.end()) return std::nullopt;
+  const char* const end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, seed);
+  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
   return seed;
 }
 
@@ -86,7 +87,7 @@ int Drive(engine::Runner& runner, const DriveOptions& options,
 }
 
 int Run(DriveOptions& options) {
-  std::optional<engine::TemporaryFolder> scratch;
+  std::optional<drive::ScratchFolder> scratch;
   if (!options.dataDir) options.dataDir = scratch.emplace().Path();
 
   if (options.window) {
@@ -120,6 +121,7 @@ int main(int argc, char** argv) try {
   try {
     return Run(options);
   } catch (const CLI::ValidationError& error) {
+    // A scene of --with, which can only be looked up in the game.
     return app.exit(error);
   }
 } catch (const std::exception& error) {
