@@ -25,7 +25,12 @@ class Lines {
  public:
   Lines(int width, const TextMeasure& measure) : width_(width), measure_(measure) {}
 
+  // An empty word stands for one more space between two words, as in the name of a folder.
   void Add(std::string_view word) {
+    if (word.empty()) {
+      if (!line_.empty()) ++gap_;
+      return;
+    }
     if (!line_.empty() && !Fits(word) && measure_(word) <= width_) Break();
     while (!Fits(word)) {
       const std::size_t part = LongestPart(word);
@@ -35,25 +40,32 @@ class Lines {
       }
       // However narrow the line, each takes a character.
       const std::size_t taken = std::max(part, FirstCharacter(word));
-      line_ = Joined(word.substr(0, taken));
+      Take(word.substr(0, taken));
       word.remove_prefix(taken);
       if (word.empty()) return;
       Break();
     }
-    line_ = Joined(word);
+    Take(word);
   }
 
   void Break() {
     text_ += line_;
     text_ += kLineBreak;
     line_.clear();
+    gap_ = 1;
   }
 
   std::string Text() const { return text_ + line_; }
 
  private:
   std::string Joined(std::string_view piece) const {
-    return line_.empty() ? std::string(piece) : line_ + kSpace + std::string(piece);
+    return line_.empty() ? std::string(piece)
+                         : line_ + std::string(gap_, kSpace) + std::string(piece);
+  }
+
+  void Take(std::string_view piece) {
+    line_ = Joined(piece);
+    gap_ = 1;
   }
 
   bool Fits(std::string_view piece) const { return measure_(Joined(piece)) <= width_; }
@@ -75,6 +87,7 @@ class Lines {
   const TextMeasure& measure_;
   std::string text_;
   std::string line_;
+  std::size_t gap_ = 1;  // The spaces before the next word on the line.
 };
 
 }  // namespace
@@ -85,7 +98,7 @@ std::string BreakIntoLines(std::string_view text, int width, const TextMeasure& 
   for (const auto paragraph : text | std::views::split(kLineBreak)) {
     if (!std::exchange(first, false)) lines.Break();
     for (const auto word : paragraph | std::views::split(kSpace)) {
-      if (!word.empty()) lines.Add(std::string_view(word.begin(), word.end()));
+      lines.Add(std::string_view(word.begin(), word.end()));
     }
   }
   return lines.Text();

@@ -71,7 +71,7 @@ const std::array kMaterialRanges{
 void CheckMaterial(const BodyDefinition& definition) {
   for (const auto& [name, member, lowest, highest] : kMaterialRanges) {
     const double value = definition.*member;
-    if (!(value >= lowest && value <= highest)) {
+    if (std::isnan(value) || value < lowest || value > highest) {
       throw Refusal(definition.name,
                     fmt::format("has a {} of {}, outside {} to {}", name, value, lowest, highest));
     }

@@ -36,18 +36,18 @@ constexpr mode_t kLockFileMode = 0600;
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
 FileError Failure(std::string_view verb, const fs::path& path, std::error_code error) {
-  return FileError(fmt::format("cannot {} {}: {}", verb, path.string(), error.message()),
+  return FileError(fmt::format("cannot {} {}: {}", verb, Escaped(path.string()), error.message()),
                    PlainWords(error));
 }
 
 // The player can clear it away, once told which file it is.
 FileError InTheWay(const fs::path& path, std::string_view what) {
-  return FileError(fmt::format("cannot lock {}: it {}", path.string(), what),
+  return FileError(fmt::format("cannot lock {}: it {}", Escaped(path.string()), what),
                    fmt::format("'{}' {} and is in the way", Escaped(path.string()), what));
 }
 
 UnfitFile Refusal(const fs::path& path, std::string reason) {
-  return UnfitFile(fmt::format("cannot read {}: {}", path.string(), reason), reason);
+  return UnfitFile(fmt::format("cannot read {}: {}", Escaped(path.string()), reason), reason);
 }
 
 // No file can lie at a name that leads through a file, or that is too long to be one.
@@ -82,7 +82,7 @@ fs::path LinkTarget(fs::path path, std::error_code& error) {
 // (a device, a pipe, a socket or a folder). Then nothing is made beside it, and the file's own name
 // is dealt with instead.
 fs::path PlaceOf(const fs::path& path, std::error_code& error) {
-  const fs::path end = LinkTarget(path, error);
+  fs::path end = LinkTarget(path, error);
   struct stat facts {};
   if (error || end == path || lstat(end.c_str(), &facts) != 0 || S_ISREG(facts.st_mode)) return end;
   return path;
@@ -176,21 +176,50 @@ void SyncFolder(const fs::path& folder) {
   close(descriptor);
 }
 
-}  // namespace
+// The lock file, checked to be a plain file of the player's own. Gives its permissions too.
+FileLock OpenLock(const fs::path& path, mode_t& mode) {
+  FileLock lock(open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kLockFileMode));
+  if (!lock.IsOpen() && errno == ELOOP) throw InTheWay(path, "is a link");
+  if (!lock.IsOpen() && errno == EISDIR) throw InTheWay(path, "is a folder");
+  // A socket cannot be opened at all.
+  if (!lock.IsOpen() && errno == ENXIO) throw InTheWay(path, "is not a plain file");
+  if (!lock.IsOpen()) throw Failure("lock", path, LastError());
+  struct stat facts {};
+  if (fstat(lock.Get(), &facts) != 0) throw Failure("lock", path, LastError());
+  if (!S_ISREG(facts.st_mode)) throw InTheWay(path, "is not a plain file");
+  if (facts.st_uid != geteuid()) throw InTheWay(path, "belongs to another user");
+  mode = facts.st_mode & kPermissionBits;
+  return lock;
+}
 
-void ReplaceFile(const fs::path& name, std::string_view content) {
-  std::error_code error;
-  const fs::path path = PlaceOf(name, error);
-  if (error) throw Failure("write", name, error);
-  // Two running games must not write into one temporary file.
+// Whoever else opened a lock file that was open to them could hold it for as long as they like,
+// so it is replaced by a new one. A run of the game's that holds the old one would find out before
+// it saved again.
+void RenewLock(const fs::path& path) {
   const fs::path temporary = TemporaryOf(path, getpid());
-  error = WriteToDisk(temporary, content, ModeOf(path));
+  std::error_code error = WriteToDisk(temporary, "", kLockFileMode);
   if (!error) fs::rename(temporary, path, error);
   if (error) {
     unlink(temporary.c_str());
-    throw Failure("write", path, error);
+    throw Failure("lock", path, error);
   }
-  SyncFolder(path.parent_path());
+}
+
+}  // namespace
+
+void ReplaceFile(const fs::path& path, std::string_view content) {
+  std::error_code error;
+  const fs::path place = PlaceOf(path, error);
+  if (error) throw Failure("write", path, error);
+  // Two running games must not write into one temporary file.
+  const fs::path temporary = TemporaryOf(place, getpid());
+  error = WriteToDisk(temporary, content, ModeOf(place));
+  if (!error) fs::rename(temporary, place, error);
+  if (error) {
+    unlink(temporary.c_str());
+    throw Failure("write", place, error);
+  }
+  SyncFolder(place.parent_path());
 }
 
 std::string PlainWords(std::error_code error) {
@@ -233,7 +262,7 @@ Documents::Documents(fs::path folder, bool standIn)
 
 std::optional<std::string> Documents::WhyNotKept(std::string_view name) const {
   if (standIn_) return "the folder goes when the game ends";
-  if (auto why = WhyNotAFolder(folder_)) return why;
+  if (auto why = WhyNotAFolder(folder_)) return Escaped(*why);
   std::error_code error;
   const fs::path file = PlaceOf(PathOf(name), error);
   if (error) return PlainWords(error);
@@ -315,17 +344,11 @@ std::optional<FileLock> Documents::Lock(std::string_view name) {
   if (!error) error = MakeFolders(folder_);
   if (error) throw Failure("lock", file, error);
   const fs::path path = LockOf(file);
-  FileLock lock(open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kLockFileMode));
-  if (!lock.IsOpen() && errno == ELOOP) throw InTheWay(path, "is a link");
-  if (!lock.IsOpen() && errno == EISDIR) throw InTheWay(path, "is a folder");
-  if (!lock.IsOpen()) throw Failure("lock", path, LastError());
-  struct stat facts {};
-  if (fstat(lock.Get(), &facts) != 0) throw Failure("lock", path, LastError());
-  if (!S_ISREG(facts.st_mode)) throw InTheWay(path, "is not a plain file");
-  if (facts.st_uid != geteuid()) throw InTheWay(path, "belongs to another user");
-  if ((facts.st_mode & kPermissionBits) != kLockFileMode &&
-      fchmod(lock.Get(), kLockFileMode) != 0) {
-    throw Failure("lock", path, LastError());
+  mode_t mode = 0;
+  FileLock lock = OpenLock(path, mode);
+  if ((mode & ~kLockFileMode) != 0) {
+    RenewLock(path);
+    lock = OpenLock(path, mode);
   }
   if (flock(lock.Get(), LOCK_EX | LOCK_NB) == 0) return lock;
   if (errno == EWOULDBLOCK) return std::nullopt;
@@ -343,7 +366,8 @@ bool Documents::Holds(std::string_view name, const FileLock& lock) const {
 
 fs::path Documents::PathOf(std::string_view name) const {
   if (name.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos) {
-    throw FileError(fmt::format("\"{}\" is not the name of a file in {}", name, folder_.string()));
+    throw FileError(fmt::format("\"{}\" is not the name of a file in {}", Escaped(name),
+                                Escaped(folder_.string())));
   }
   return folder_ / name;
 }

@@ -47,8 +47,9 @@ std::error_code MakeFolders(const fs::path& folder) {
     }
   }
   std::error_code error;
-  if (!fs::is_directory(folder, error) && !error)
+  if (!fs::is_directory(folder, error) && !error) {
     error = std::make_error_code(std::errc::not_a_directory);
+  }
   return error;
 }
 

@@ -74,8 +74,9 @@ void AppendShown(std::string& shown, std::string_view unit) {
   if (unit == "\\") {
     shown += "\\\\";
   } else if (CharacterLength(unit) == 0 || IsHidden(CodePoint(unit))) {
-    for (const char byte : unit)
+    for (const char byte : unit) {
       shown += fmt::format("\\x{:02x}", static_cast<unsigned char>(byte));
+    }
   } else {
     shown += unit;
   }

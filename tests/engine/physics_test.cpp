@@ -211,7 +211,8 @@ class RandomOutlines {
   double Signed(double reach) { return Uniform(-reach, reach); }
   bool Chance(int inverse) { return std::uniform_int_distribution(1, inverse)(random_) == 1; }
 
-  std::mt19937 random_{20261229};
+  // The same outlines at every run.
+  std::mt19937 random_{20261229};  // NOLINT(bugprone-random-generator-seed)
 };
 
 // Box2D aborts on what it cannot take, so a library whose rules differ from the ones the checks

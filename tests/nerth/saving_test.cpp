@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -78,18 +80,25 @@ TEST_F(Saving, AFailedSaveIsReportedEvenInARelease) {
 TEST_F(Saving, EveryDamagedFileIsKeptUnderAFreeNameAndToldWhereItWentWrong) {
   config.isBuild = true;
   const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
+  // What standard error hears, and what the player is told in a few words.
   struct Damaged {
     std::string text;
     const char* why;
+    const char* told;
   };
   const std::vector<Damaged> saves = {
-      {"", "it is empty"},
-      {"[1]", "it is not a JSON object"},
-      {R"({"a": 1)", "it is not valid JSON at line 1, column 8: syntax error while parsing object"},
+      {"", "it is empty", "it is empty"},
+      {"[1]", "it is not a JSON object", "it is not a JSON object"},
+      {R"({"a": 1)", "it is not valid JSON at line 1, column 8: syntax error while parsing object",
+       "it is not valid JSON at line 1, column 8: unexpected end of input"},
       {R"({"a": 1} x)",
-       "it is not valid JSON at line 1, column 10: syntax error while parsing value"},
-      {R"({"a": )" + deep + "}", "it is nested too deeply"},
-      {std::string("{\"a\": 1}\0{\"b\": 2}", 17), "it holds a NUL byte at byte 9"},
+       "it is not valid JSON at line 1, column 10: syntax error while parsing value",
+       "it is not valid JSON at line 1, column 10: invalid literal"},
+      {"{\"a\":\n\x1b[31m}", "it is not valid JSON at line 2, column 1",
+       "it is not valid JSON at line 2, column 1: invalid literal"},
+      {R"({"a": )" + deep + "}", "it is nested too deeply", "it is nested too deeply"},
+      {std::string("{\"a\": 1}\0{\"b\": 2}", 17), "it holds a NUL byte at byte 9",
+       "it holds a NUL byte at byte 9"},
   };
   const auto kept = [](std::size_t earlier) {
     return earlier == 0 ? std::string("Test.NerthAPI.damaged")
@@ -103,12 +112,10 @@ TEST_F(Saving, EveryDamagedFileIsKeptUnderAFreeNameAndToldWhereItWentWrong) {
     EXPECT_THAT(TakeErrors(),
                 ElementsAre(AllOf(HasSubstr(saves[earlier].why),
                                   HasSubstr(fmt::format("kept as '{}'", keptAs.string())))));
-    // The player is told in a few words, without the reader's account of the syntax.
-    const std::string_view why = saves[earlier].why;
-    EXPECT_THAT(
-        device->Alerts(),
-        ElementsAre(Field(&engine::Alert::message,
-                          HasSubstr(fmt::format(": {}. ", why.substr(0, why.find(": ")))))));
+    EXPECT_THAT(device->Alerts(),
+                ElementsAre(Field(&engine::Alert::message,
+                                  AllOf(HasSubstr(fmt::format(": {}. ", saves[earlier].told)),
+                                        Not(HasSubstr("\x1b"))))));
     nerth->Function.SetInfo("b", 2);
     EXPECT_EQ(support::ReadFile(file), R"({"b":2})");
   }
@@ -200,6 +207,7 @@ TEST_F(Saving, WhatIsInTheWayOfTheLockIsNamedAndNothingIsSaved) {
       {"is a link", [&] { fs::create_symlink("elsewhere", lock); }},
       {"is a folder", [&] { fs::create_directory(lock); }},
       {"is not a plain file", [&] { ASSERT_EQ(mkfifo(lock.c_str(), 0600), 0); }},
+      {"is not a plain file", [&] { support::MakeSocket(lock); }},
   };
   for (const InTheWay& inTheWay : locks) {
     SCOPED_TRACE(inTheWay.what);
@@ -348,20 +356,22 @@ TEST_F(Saving, ADamagedSaveThatCannotBeMovedAsideIsNeverSavedOver) {
 }
 
 TEST_F(Saving, ARunWhoseLockIsTakenAwaySavesNothingMore) {
-  const fs::path lock = folder.Path() / "Test.NerthAPI.lock";
-  const fs::path moved = folder.Path().string() + ".moved";
+  options.documents = folder.Path() / "saves";
+  const fs::path save = options.documents / file.filename();
+  const fs::path lock = options.documents / "Test.NerthAPI.lock";
+  const fs::path moved = folder.Path() / "moved";
   struct TakenAway {
     const char* how;
     std::function<void()> take;
   };
   const std::vector<TakenAway> ways = {
       {"the lock removed", [&] { fs::remove(lock); }},
-      {"the lock replaced", [&] { fs::rename(file, lock); }},
+      {"the lock replaced", [&] { fs::rename(save, lock); }},
       {"the folder replaced",
        [&] {
-         fs::rename(folder.Path(), moved);
-         fs::create_directory(folder.Path());
-         fs::copy(moved / file.filename(), file);
+         fs::rename(options.documents, moved);
+         fs::create_directory(options.documents);
+         fs::copy(moved / file.filename(), save);
        }},
   };
   for (const TakenAway& way : ways) {
@@ -370,17 +380,16 @@ TEST_F(Saving, ARunWhoseLockIsTakenAwaySavesNothingMore) {
     nerth->Function.SetInfo("a", 1);
     way.take();
     // Whatever a second run saved now would be lost to a save of this one's.
-    std::ofstream(file) << R"({"theirs":2})";
+    std::ofstream(save) << R"({"theirs":2})";
     nerth->Function.SetInfo("a", 3);
     nerth->Function.SetInfo("a", 4);
-    EXPECT_EQ(support::ReadFile(file), R"({"theirs":2})");
+    EXPECT_EQ(support::ReadFile(save), R"({"theirs":2})");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("was removed or replaced")));
     EXPECT_THAT(device->Alerts(),
                 ElementsAre(Field(&engine::Alert::message, HasSubstr("Nothing more that you do"))));
     nerth.reset();
     fs::remove_all(moved);
-    fs::remove(lock);
-    fs::remove(file);
+    fs::remove_all(options.documents);
   }
 }
 
@@ -392,9 +401,14 @@ TEST_F(Saving, ThePlayersFoldersAndLockAreHisAlone) {
     EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all) << made;
   }
   nerth.reset();
+  // Whoever opened the lock while it was open to all could hold it for good.
   const fs::path lock = options.documents / "Test.NerthAPI.lock";
   fs::permissions(lock, fs::perms::all);
+  const engine::Descriptor theirs(open(lock.c_str(), O_RDONLY));
+  ASSERT_EQ(flock(theirs.Get(), LOCK_EX), 0);
   Start();
+  nerth->Function.SetInfo("a", 2);
+  EXPECT_EQ(support::ReadFile(options.documents / file.filename()), R"({"a":2})");
   EXPECT_EQ(fs::status(lock).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 

@@ -243,7 +243,7 @@ TEST_F(Drive, ABadLineEndsTheRunWithItsNumberAndWhatIsWrong) {
     const std::string shown = line.substr(0, 30);
     EXPECT_EQ(Run(fmt::format("frames 1\n\n{}\nstate\n", line)), 2) << shown;
     EXPECT_EQ(Read("errors"), fmt::format("orvinal-drive: line 3: {}\n", says)) << shown;
-    EXPECT_THAT(Read("output"), testing::Not(HasSubstr("{"))) << shown;
+    EXPECT_THAT(Read("output"), Not(HasSubstr("{"))) << shown;
   }
   EXPECT_FALSE(std::filesystem::exists(folder.Path() / "a"));
 }
@@ -279,7 +279,7 @@ TEST_F(Drive, ABadOptionIsRefusedBeforeTheGameStarts) {
   for (const auto& [arguments, says] : cases) {
     EXPECT_EQ(Run("state\n", arguments), 105) << arguments;
     EXPECT_THAT(Read("errors"), HasSubstr(says)) << arguments;
-    EXPECT_THAT(Read("output"), testing::Not(HasSubstr("{"))) << arguments;
+    EXPECT_THAT(Read("output"), Not(HasSubstr("{"))) << arguments;
   }
   EXPECT_EQ(States("state", "--seed 18446744073709551615").size(), 1);
 }
@@ -336,7 +336,7 @@ TEST_F(Drive, ADataDirThatCannotBeAFolderIsRefusedAtStart) {
   for (const char* dataDir : {"file", "file/saves/mine"}) {
     EXPECT_NE(Run("state\n", fmt::format("--data-dir {}", dataDir)), 0) << dataDir;
     EXPECT_THAT(Read("errors"), HasSubstr("not a folder")) << dataDir;
-    EXPECT_THAT(Read("output"), testing::Not(HasSubstr("{"))) << dataDir;
+    EXPECT_THAT(Read("output"), Not(HasSubstr("{"))) << dataDir;
   }
   States("load options\ntap 240 150", "--data-dir new/saves");
   EXPECT_THAT(Read("new/saves/Orvinal.NerthAPI"), HasSubstr("BabyModeActived"));

@@ -35,8 +35,9 @@ struct DriveOptions : game::CommandLine {
 // another.
 std::optional<std::uint64_t> ReadSeed(std::string_view text) {
   std::uint64_t seed = 0;
-  const char* const end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, seed);
+  const char* const start = text.data();
+  const char* const end = start + text.size();
+  const auto [stop, error] = std::from_chars(start, end, seed);
   if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
   return seed;
 }

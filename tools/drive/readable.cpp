@@ -21,8 +21,9 @@ std::size_t AfterUnits(std::string_view text, std::size_t count) {
 
 std::size_t CountUnits(std::string_view text) {
   std::size_t count = 0;
-  for (std::size_t at = 0; at < text.size(); ++count)
+  for (std::size_t at = 0; at < text.size(); ++count) {
     at += engine::FirstUnitLength(text.substr(at));
+  }
   return count;
 }
 

@@ -16,20 +16,27 @@ std::string Shown(const std::filesystem::path& path) { return engine::Escaped(pa
 bool IsReserved(std::string_view key) { return key == "items" || key == kUnlockedKey; }
 
 // A file that could be no save of the game's, with the why in full and in a few words.
-engine::UnfitFile Damage(std::string why, std::string inShort) {
-  return engine::UnfitFile(std::move(why), std::move(inShort));
+engine::UnfitFile Damage(const std::string& why, std::string inShort) {
+  return engine::UnfitFile(why, std::move(inShort));
 }
 
-// Where and why the text stops being JSON, without the library's own heading.
+// Where and why the text stops being JSON, without the library's own heading; in short, where and
+// what it found there. It quotes the file, which may hold anything.
 engine::UnfitFile NotJson(const Value::parse_error& error) {
   const std::string_view what = error.what();
   constexpr std::string_view kHeading = "parse error ";
   const std::size_t at = what.find(kHeading);
   const std::string_view why =
       at == std::string_view::npos ? what : what.substr(at + kHeading.size());
-  // The library's account of the syntax follows where it went wrong.
-  return Damage(fmt::format("it is not valid JSON {}", why),
-                fmt::format("it is not valid JSON {}", why.substr(0, why.find(": "))));
+  // As "at line 1, column 8: syntax error while parsing object - unexpected end of input; expected
+  // '}'".
+  constexpr std::string_view kFound = " - ";
+  const std::string_view where = why.substr(0, why.find(": "));
+  const std::size_t dash = why.find(kFound);
+  std::string_view found = dash == std::string_view::npos ? why : why.substr(dash + kFound.size());
+  found = found.substr(0, found.find("; "));
+  return Damage(engine::Escaped(fmt::format("it is not valid JSON {}", why)),
+                engine::Escaped(fmt::format("it is not valid JSON {}: {}", where, found)));
 }
 
 Fields Decode(const std::string& text) {
@@ -146,7 +153,7 @@ std::optional<std::string> SettingsDatabase::Claim(const std::string& name) {
   othersFile_ = frozen_ = true;
   core_.engine.console.Error(
       fmt::format("Another run of the game is saving into '{}', so this one saves nothing.",
-                  (core_.engine.documents.Folder() / name).string()));
+                  Shown(core_.engine.documents.Folder() / name)));
   Tell(
       "The game is already running with this saved progress, so nothing that you do in this "
       "window will be saved.");
@@ -158,7 +165,7 @@ void SettingsDatabase::LoseClaim(const std::string& name) {
   core_.engine.console.Error(
       fmt::format("The lock on '{}' was removed or replaced while the game ran, so this run saves "
                   "nothing more.",
-                  (core_.engine.documents.Folder() / name).string()));
+                  Shown(core_.engine.documents.Folder() / name)));
   Tell(
       "Something outside the game took away its hold on your saved progress, so another window "
       "may be saving it now. Nothing more that you do in this window will be saved.");
@@ -177,7 +184,7 @@ void SettingsDatabase::SetAside(const std::string& name, const engine::UnfitFile
   std::string outcome;
   try {
     const std::filesystem::path kept = core_.engine.documents.SetAside(name, ".damaged");
-    outcome = fmt::format("It is kept as '{}'", kept.string());
+    outcome = fmt::format("It is kept as '{}'", Shown(kept));
     told += fmt::format(", and the old file is kept as \"{}\".", Shown(kept));
   } catch (const engine::FileError& error) {
     // A save would destroy what could not be kept.
