@@ -41,6 +41,12 @@ constexpr double kLargest = std::numeric_limits<float>::max();
 
 bool Fits(double value) { return std::abs(value) <= kLargest; }
 
+// Solving a contact adds and multiplies places, and speeds that a bounce makes, so none of them
+// may come near the largest number, or two bodies that meet end up nowhere.
+const double kFarthest = std::sqrt(kLargest);
+
+bool IsNear(double value) { return std::abs(value) <= kFarthest; }
+
 double Metres(double pixels) { return pixels / kPixelsPerMetre; }
 
 void CheckFits(const BodyDefinition& definition, std::string_view what,
@@ -64,8 +70,8 @@ struct MaterialRange {
 // way. It mixes two frictions as the square root of their product, which must be a number.
 const std::array kMaterialRanges{
     MaterialRange{"density", &BodyDefinition::density, 0, kLargest},
-    MaterialRange{"friction", &BodyDefinition::friction, 0, std::sqrt(kLargest)},
-    MaterialRange{"bounce", &BodyDefinition::bounce, -kLargest, kLargest},
+    MaterialRange{"friction", &BodyDefinition::friction, 0, kFarthest},
+    MaterialRange{"bounce", &BodyDefinition::bounce, -kFarthest, kFarthest},
 };
 
 void CheckMaterial(const BodyDefinition& definition) {
@@ -86,9 +92,10 @@ void CheckNumbers(const BodyDefinition& definition) {
     CheckFits(definition, "radius", {Metres(*definition.radius)});
   } else if (definition.outline.empty()) {
     CheckFits(definition, "size", {Metres(definition.size.x), Metres(definition.size.y)});
-  }
-  for (const Vec2 corner : definition.outline) {
-    CheckFits(definition, "corner", {Metres(corner.x), Metres(corner.y)});
+  } else {
+    for (const Vec2 corner : definition.outline) {
+      CheckFits(definition, "corner", {Metres(corner.x), Metres(corner.y)});
+    }
   }
   CheckMaterial(definition);
 }
@@ -271,7 +278,7 @@ double Body::Rotation() const {
 }
 
 bool Body::CanStandAt(Vec2 position) {
-  return Fits(Metres(position.x)) && Fits(Metres(position.y));
+  return IsNear(Metres(position.x)) && IsNear(Metres(position.y));
 }
 
 bool Body::CanTurnTo(double degrees) { return Fits(Radians(degrees)); }

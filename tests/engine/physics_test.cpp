@@ -153,7 +153,8 @@ TEST_F(World, WhatBox2DWouldAbortOnOrGetWrongIsRefused) {
 
 TEST_F(World, ABodyNeverTakesAPlaceOrAngleThatTheWorldCannotHold) {
   const auto body = Make({.name = "rock", .position = {10, 20}, .rotation = 30});
-  for (const Vec2 place : {Vec2(kNaN, 0), Vec2(0, -kInfinity), Vec2(1e41, 0)}) {
+  // Far beyond any scene, where two bodies that met would end up nowhere.
+  for (const Vec2 place : {Vec2(kNaN, 0), Vec2(0, -kInfinity), Vec2(1e41, 0), Vec2(1e30, 0)}) {
     EXPECT_FALSE(Body::CanStandAt(place));
     EXPECT_THROW(body->SetPosition(place), std::invalid_argument);
   }
@@ -163,9 +164,9 @@ TEST_F(World, ABodyNeverTakesAPlaceOrAngleThatTheWorldCannotHold) {
   }
   EXPECT_EQ(body->Position(), Vec2(10, 20));
   EXPECT_EQ(body->Rotation(), 30);
-  // Far, but within single precision.
-  body->SetPosition({1e39, -1e39});
-  EXPECT_EQ(body->Position(), Vec2(1e39, -1e39));
+  // Far, but within what the world can solve.
+  body->SetPosition({1e20, -1e20});
+  EXPECT_EQ(body->Position(), Vec2(1e20, -1e20));
 }
 
 // Within what single precision keeps of a place.

@@ -122,6 +122,7 @@ TEST_F(Bodied, ABodyThatTheWorldRefusesCostsOnlyItsOwnBody) {
       {.density = -1},
       {.friction = -0.3},
       {.friction = 1e20},
+      {.bounce = 1e37},
   };
   // Taken, whatever the order of its corners.
   const PhysicsDefinition kCrosswiseSquare{.shape = {{0, 0}, {10, 10}, {10, 0}, {0, 10}},
@@ -181,6 +182,11 @@ TEST_F(Bodied, ASetterValueThatTheBodyCannotTakeMovesAndTurnsNothing) {
        "Position:Set() Can't move"},
       {[](auto& api) {
          api.Position.Set("a", {0, 1e41});
+       },
+       "Position:Set() Can't move"},
+      // Two bodies that met so far off would end up nowhere.
+      {[](auto& api) {
+         api.Position.Set("a", {1e30, 1e30});
        },
        "Position:Set() Can't move"},
       {[](auto& api) {
@@ -279,8 +285,12 @@ TEST_F(Bodied, ABulletPassesThroughWhatItIgnoresAndEndsWithItsFlight) {
 TEST_F(Bodied, ABulletThatTheWorldCannotHoldIsNotShot) {
   Start();
   const std::size_t nodes = device->GetEngine().display.Nodes().size();
-  for (const Shot& shot : {Shot{.name = "shot", .image = "slider", .position = {kNaN, 0}},
-                           Shot{.name = "shot", .image = "slider", .angle = kInfinity}}) {
+  for (const Shot& shot :
+       {Shot{.name = "shot", .image = "slider", .position = {kNaN, 0}},
+        Shot{.name = "shot", .image = "slider", .angle = kInfinity},
+        Shot{.name = "shot", .image = "slider", .distance = 1e300},
+        Shot{.name = "shot", .image = "slider", .distance = kNaN},
+        Shot{.name = "shot", .image = "slider", .distance = 1e300, .noBody = true}}) {
     nerth->Bullet.Shoot(shot);
     EXPECT_THAT(TakeLog(), IsEmpty());
   }

@@ -234,6 +234,8 @@ TEST_F(Drive, ABadLineEndsTheRunWithItsNumberAndWhatIsWrong) {
       // Whatever takes a word on would end it at a NUL byte.
       {"shot a\0b.png"s, "'a\\x00b.png' holds a NUL byte"},
       {"state\0"s, "'state\\x00' holds a NUL byte"},
+      {"shot " + std::string(60, 'a') + "\0b.png"s,
+       "'" + std::string(20, 'a') + "\\x00b.png' holds a NUL byte"},
       {"load " + std::string(100'000, 'b'),
        "the game has no scene '" + std::string(40, 'b') + "...'"},
       {"shot " + std::string(5000, 'c'), "cannot write " + std::string(147, 'c') + "..." +
@@ -313,7 +315,7 @@ TEST_F(Drive, ASignalTakesTheTemporaryDataFolderAwayAndStillEndsTheRun) {
   const std::filesystem::path temporary = folder.Path() / "temporary";
   std::filesystem::create_directory(temporary);
   std::ofstream(folder.Path() / "script") << "state\nframes 1000000000\n";
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
     std::filesystem::remove(folder.Path() / "output");
     const pid_t drive =
         Start(fmt::format("TMPDIR=temporary exec '{}' script >output 2>errors", ORVINAL_DRIVE));

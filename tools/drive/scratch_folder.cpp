@@ -11,7 +11,8 @@
 namespace drive {
 namespace {
 
-constexpr std::array<int, 3> kEndings{SIGINT, SIGTERM, SIGHUP};
+// A closed pipe ends a run whose states go to `head`, say.
+constexpr std::array<int, 4> kEndings{SIGINT, SIGTERM, SIGHUP, SIGPIPE};
 
 // Where the handler tells the waiter of a signal. A handler can reach nothing but a global.
 std::atomic<int> told{-1};

@@ -12,8 +12,8 @@
 namespace drive {
 
 // A fresh folder for the game's data that goes with the run however it ends: at the end, or by
-// SIGINT, SIGTERM or SIGHUP, which then end the program as they would have. A signal that was
-// ignored when it was made stays ignored. One at a time.
+// SIGINT, SIGTERM, SIGHUP or SIGPIPE, which then end the program as they would have. A signal that
+// was ignored when it was made stays ignored. One at a time.
 class ScratchFolder {
  public:
   ScratchFolder();
@@ -25,7 +25,7 @@ class ScratchFolder {
 
  private:
   std::optional<engine::TemporaryFolder> folder_;
-  std::array<struct sigaction, 3> earlier_{};  // What each signal did before.
+  std::array<struct sigaction, 4> earlier_{};  // What each signal did before.
   int heard_ = -1;                             // Where the waiter hears of a signal.
   std::thread waiter_;
 };

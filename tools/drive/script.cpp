@@ -25,7 +25,10 @@ nerth::Value ReadValue(const std::string& text) {
 // The word that holds the byte, as the line's words are split.
 std::string_view WordAround(std::string_view line, std::size_t at) {
   constexpr std::string_view kSpaces = " \t\n\v\f\r";
-  const std::size_t start = line.find_last_of(kSpaces, at) + 1;  // 0 if there is none.
+  // Near enough for a quote, which is cut short, to show what is there.
+  constexpr std::size_t kMostBefore = 20;
+  const std::size_t start = std::max(line.find_last_of(kSpaces, at) + 1,  // 0 if there is none.
+                                     at > kMostBefore ? at - kMostBefore : 0);
   return line.substr(start, line.find_first_of(kSpaces, at) - start);
 }
 

@@ -38,6 +38,10 @@ void Bullets::Shoot(const Shot& shot) {
   if (!picture) return;
 
   const double heading = shot.angle - 90;
+  const double distance = shot.distance.value_or(kBaseDistance + size->x + size->y);
+  const Point travel = engine::Direction(heading) * distance;
+  // A flight that ends where the world cannot hold a body is no shot either.
+  if (!engine::Body::CanStandAt(shot.position + travel)) return;
   std::unique_ptr<engine::Body> body;
   if (!shot.noBody) {
     try {
@@ -59,8 +63,7 @@ void Bullets::Shoot(const Shot& shot) {
                                              .ignoreList = shot.ignore,
                                              .picture = std::move(picture),
                                              .body = std::move(body)});
-  const double distance = shot.distance.value_or(kBaseDistance + size->x + size->y);
-  Launch(bullet, engine::Direction(heading) * distance, shot.time);
+  Launch(bullet, travel, shot.time);
 }
 
 void Bullets::RemoveOnHit(const engine::Contact& contact) {
