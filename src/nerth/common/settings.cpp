@@ -20,6 +20,8 @@ engine::UnfitFile Damage(const std::string& why, std::string inShort) {
   return engine::UnfitFile(why, std::move(inShort));
 }
 
+engine::UnfitFile Damage(const std::string& why) { return Damage(why, why); }
+
 // Where and why the text stops being JSON, without the library's own heading; in short, where and
 // what it found there. It quotes the file, which may hold anything.
 engine::UnfitFile NotJson(const Value::parse_error& error) {
@@ -40,11 +42,10 @@ engine::UnfitFile NotJson(const Value::parse_error& error) {
 }
 
 Fields Decode(const std::string& text) {
-  if (text.empty()) throw Damage("it is empty", "it is empty");
+  if (text.empty()) throw Damage("it is empty");
   // The reader would stop there, and a save would lose what follows unseen.
   if (const std::size_t at = text.find('\0'); at != std::string::npos) {
-    const std::string why = fmt::format("it holds a NUL byte at byte {}", at + 1);
-    throw Damage(why, why);
+    throw Damage(fmt::format("it holds a NUL byte at byte {}", at + 1));
   }
   Value store;
   try {
@@ -52,9 +53,9 @@ Fields Decode(const std::string& text) {
   } catch (const Value::parse_error& error) {
     throw NotJson(error);
   } catch (const std::runtime_error& error) {
-    throw Damage(error.what(), error.what());
+    throw Damage(error.what());
   }
-  if (!store.is_object()) throw Damage("it is not a JSON object", "it is not a JSON object");
+  if (!store.is_object()) throw Damage("it is not a JSON object");
   return store.get<Fields>();
 }
 
