@@ -41,12 +41,6 @@ constexpr double kLargest = std::numeric_limits<float>::max();
 
 bool Fits(double value) { return std::abs(value) <= kLargest; }
 
-// Solving a contact adds and multiplies places, and speeds that a bounce makes, so none of them
-// may come near the largest number, or two bodies that meet end up nowhere.
-const double kFarthest = std::sqrt(kLargest);
-
-bool IsNear(double value) { return std::abs(value) <= kFarthest; }
-
 double Metres(double pixels) { return pixels / kPixelsPerMetre; }
 
 void CheckFits(const BodyDefinition& definition, std::string_view what,
@@ -70,8 +64,8 @@ struct MaterialRange {
 // way. It mixes two frictions as the square root of their product, which must be a number.
 const std::array kMaterialRanges{
     MaterialRange{"density", &BodyDefinition::density, 0, kLargest},
-    MaterialRange{"friction", &BodyDefinition::friction, 0, kFarthest},
-    MaterialRange{"bounce", &BodyDefinition::bounce, -kFarthest, kFarthest},
+    MaterialRange{"friction", &BodyDefinition::friction, 0, kFarthestReach},
+    MaterialRange{"bounce", &BodyDefinition::bounce, -kFarthestReach, kFarthestReach},
 };
 
 void CheckMaterial(const BodyDefinition& definition) {
@@ -278,7 +272,7 @@ double Body::Rotation() const {
 }
 
 bool Body::CanStandAt(Vec2 position) {
-  return IsNear(Metres(position.x)) && IsNear(Metres(position.y));
+  return IsWithinReach(Metres(position.x)) && IsWithinReach(Metres(position.y));
 }
 
 bool Body::CanTurnTo(double degrees) { return Fits(Radians(degrees)); }

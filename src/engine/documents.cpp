@@ -176,9 +176,11 @@ void SyncFolder(const fs::path& folder) {
   close(descriptor);
 }
 
-// The lock file, checked to be a plain file of the player's own. Gives its permissions too.
-FileLock OpenLock(const fs::path& path, mode_t& mode) {
+// The lock file, checked to be a plain file of the player's own. Not open if the player may not
+// open it, as after a careless restore.
+FileLock OpenLock(const fs::path& path) {
   FileLock lock(open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kLockFileMode));
+  if (!lock.IsOpen() && errno == EACCES) return lock;
   if (!lock.IsOpen() && errno == ELOOP) throw InTheWay(path, "is a link");
   if (!lock.IsOpen() && errno == EISDIR) throw InTheWay(path, "is a folder");
   // A socket cannot be opened at all.
@@ -188,14 +190,23 @@ FileLock OpenLock(const fs::path& path, mode_t& mode) {
   if (fstat(lock.Get(), &facts) != 0) throw Failure("lock", path, LastError());
   if (!S_ISREG(facts.st_mode)) throw InTheWay(path, "is not a plain file");
   if (facts.st_uid != geteuid()) throw InTheWay(path, "belongs to another user");
-  mode = facts.st_mode & kPermissionBits;
   return lock;
 }
 
-// Whoever else opened a lock file that was open to them could hold it for as long as they like,
-// so it is replaced by a new one. A run of the game's that holds the old one would find out before
-// it saved again.
+// Whether another user could have opened the lock file, and so hold it for as long as they like.
+// Not where the file system keeps no permissions: a new file would be as open as the old.
+bool IsOpenToOthers(const FileLock& lock) {
+  struct stat facts {};
+  const auto isOpen = [&] {
+    return fstat(lock.Get(), &facts) == 0 &&
+           (facts.st_mode & kPermissionBits & ~kLockFileMode) != 0;
+  };
+  return isOpen() && fchmod(lock.Get(), kLockFileMode) == 0 && !isOpen();
+}
+
+// A run of the game's that holds the old file finds out before it saves again.
 void RenewLock(const fs::path& path) {
+  RemoveLeftoversOf(path);
   const fs::path temporary = TemporaryOf(path, getpid());
   std::error_code error = WriteToDisk(temporary, "", kLockFileMode);
   if (!error) fs::rename(temporary, path, error);
@@ -344,12 +355,13 @@ std::optional<FileLock> Documents::Lock(std::string_view name) {
   if (!error) error = MakeFolders(folder_);
   if (error) throw Failure("lock", file, error);
   const fs::path path = LockOf(file);
-  mode_t mode = 0;
-  FileLock lock = OpenLock(path, mode);
-  if ((mode & ~kLockFileMode) != 0) {
+  FileLock lock = OpenLock(path);
+  if (!lock.IsOpen() || IsOpenToOthers(lock)) {
     RenewLock(path);
-    lock = OpenLock(path, mode);
+    lock = OpenLock(path);
   }
+  if (!lock.IsOpen())
+    throw Failure("lock", path, std::make_error_code(std::errc::permission_denied));
   if (flock(lock.Get(), LOCK_EX | LOCK_NB) == 0) return lock;
   if (errno == EWOULDBLOCK) return std::nullopt;
   throw Failure("lock", path, LastError());

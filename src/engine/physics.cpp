@@ -83,6 +83,7 @@ std::vector<BodyOutline> Physics::Outlines() const {
 Vec2 Physics::Gravity() const { return {world_->GetGravity().x, world_->GetGravity().y}; }
 
 void Physics::SetGravity(Vec2 gravity) {
+  if (!IsWithinReach(gravity.x) || !IsWithinReach(gravity.y)) return;
   world_->SetGravity({static_cast<float>(gravity.x), static_cast<float>(gravity.y)});
 }
 

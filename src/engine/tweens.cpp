@@ -40,7 +40,8 @@ void Tweens::Advance() {
 
 void Tweens::Advance(Tween& tween) {
   const double elapsed = clock_.Now() - tween.start;
-  const bool last = elapsed + kSameMoment >= tween.length;
+  // A length that is no number ends at once.
+  const bool last = !(elapsed + kSameMoment < tween.length);
   CallGuarded(console_, tween.step, last ? 1 : elapsed / tween.length);
   if (!last || !tween.active) return;
 

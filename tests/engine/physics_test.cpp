@@ -92,6 +92,11 @@ TEST_F(World, BodiesOfOneNegativeGroupAndInactiveOnesNeverMeet) {
 
 TEST_F(World, GravityIsInMetresAndAPauseHoldsEverything) {
   engine.physics.SetGravity({0, 10});
+  // Pulls that would leave every body nowhere.
+  for (const Vec2 pull : {Vec2(0, std::nan("")), Vec2(1e39, 0), Vec2(0, -1e20)}) {
+    engine.physics.SetGravity(pull);
+  }
+  EXPECT_EQ(engine.physics.Gravity(), Vec2(0, 10));
   const auto stone = Make({});
   headless.RunFrames(30);
   const Vec2 fallen = stone->Position();

@@ -259,6 +259,13 @@ TEST_F(Bodied, ABulletThatHitsGivesOnePairOfCallsAndIsGone) {
   EXPECT_THAT(CallsOf(40), BothWays("shot", "dog", "finish"));
 }
 
+TEST_F(Bodied, ABulletWhoseTimeIsNoNumberEndsAtOnce) {
+  Start();
+  nerth->Bullet.Shoot({.name = "shot", .image = "slider", .position = kSpot, .time = kNaN});
+  device->RunFrames(2);
+  EXPECT_TRUE(nerth->State().bullets.Live().empty());
+}
+
 TEST_F(Bodied, ABulletPassesThroughWhatItIgnoresAndEndsWithItsFlight) {
   StartWithSensors({{"dog", kOtherSpot}});
   device->RunFrames(1);

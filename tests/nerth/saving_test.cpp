@@ -96,6 +96,8 @@ TEST_F(Saving, EveryDamagedFileIsKeptUnderAFreeNameAndToldWhereItWentWrong) {
        "it is not valid JSON at line 1, column 10: invalid literal"},
       {"{\"a\":\n\x1b[31m}", "it is not valid JSON at line 2, column 1",
        "it is not valid JSON at line 2, column 1: invalid literal"},
+      {R"({"a": 1e400})", "it is not valid JSON: number overflow parsing '1e400'",
+       "it is not valid JSON: number overflow parsing"},
       {R"({"a": )" + deep + "}", "it is nested too deeply", "it is nested too deeply"},
       {std::string("{\"a\": 1}\0{\"b\": 2}", 17), "it holds a NUL byte at byte 9",
        "it holds a NUL byte at byte 9"},
@@ -410,6 +412,12 @@ TEST_F(Saving, ThePlayersFoldersAndLockAreHisAlone) {
   nerth->Function.SetInfo("a", 2);
   EXPECT_EQ(support::ReadFile(options.documents / file.filename()), R"({"a":2})");
   EXPECT_EQ(fs::status(lock).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  nerth.reset();
+  // One that the player may not open, after a careless restore, is no reason to stop saving.
+  fs::permissions(lock, fs::perms::none);
+  Start();
+  nerth->Function.SetInfo("a", 3);
+  EXPECT_EQ(support::ReadFile(options.documents / file.filename()), R"({"a":3})");
 }
 
 TEST_F(Saving, LeftoversOfCutShortSavesGoWhenTheStoreIsRead) {

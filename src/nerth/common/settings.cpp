@@ -22,14 +22,25 @@ engine::UnfitFile Damage(const std::string& why, std::string inShort) {
 
 engine::UnfitFile Damage(const std::string& why) { return Damage(why, why); }
 
+// The reader quotes what it read, which may be the whole file.
+std::string Cut(std::string_view text) {
+  constexpr std::size_t kLongest = 200;
+  return text.size() <= kLongest ? std::string(text)
+                                 : fmt::format("{}...", text.substr(0, kLongest));
+}
+
+// The library's account without its heading, such as "[json.exception.parse_error.101] ".
+std::string_view WithoutHeading(std::string_view what) {
+  const std::size_t end = what.find("] ");
+  return end == std::string_view::npos ? what : what.substr(end + 2);
+}
+
 // Where and why the text stops being JSON, without the library's own heading; in short, where and
 // what it found there. It quotes the file, which may hold anything.
 engine::UnfitFile NotJson(const Value::parse_error& error) {
-  const std::string_view what = error.what();
+  const std::string_view what = WithoutHeading(error.what());
   constexpr std::string_view kHeading = "parse error ";
-  const std::size_t at = what.find(kHeading);
-  const std::string_view why =
-      at == std::string_view::npos ? what : what.substr(at + kHeading.size());
+  const std::string_view why = what.starts_with(kHeading) ? what.substr(kHeading.size()) : what;
   // As "at line 1, column 8: syntax error while parsing object - unexpected end of input; expected
   // '}'".
   constexpr std::string_view kFound = " - ";
@@ -37,8 +48,17 @@ engine::UnfitFile NotJson(const Value::parse_error& error) {
   const std::size_t dash = why.find(kFound);
   std::string_view found = dash == std::string_view::npos ? why : why.substr(dash + kFound.size());
   found = found.substr(0, found.find("; "));
-  return Damage(engine::Escaped(fmt::format("it is not valid JSON {}", why)),
-                engine::Escaped(fmt::format("it is not valid JSON {}: {}", where, found)));
+  return Damage(engine::Escaped(Cut(fmt::format("it is not valid JSON {}", why))),
+                engine::Escaped(Cut(fmt::format("it is not valid JSON {}: {}", where, found))));
+}
+
+// Any other trouble of the reader's, such as a number too large for the game: "number overflow
+// parsing '1e400'", in short without what it quotes.
+engine::UnfitFile Unreadable(const Value::exception& error) {
+  const std::string_view what = WithoutHeading(error.what());
+  return Damage(engine::Escaped(Cut(fmt::format("it is not valid JSON: {}", what))),
+                engine::Escaped(
+                    Cut(fmt::format("it is not valid JSON: {}", what.substr(0, what.find(" '"))))));
 }
 
 Fields Decode(const std::string& text) {
@@ -52,6 +72,8 @@ Fields Decode(const std::string& text) {
     store = Value::parse(text, RefuseDeepNesting);
   } catch (const Value::parse_error& error) {
     throw NotJson(error);
+  } catch (const Value::exception& error) {
+    throw Unreadable(error);
   } catch (const std::runtime_error& error) {
     throw Damage(error.what());
   }
@@ -64,7 +86,6 @@ Fields Decode(const std::string& text) {
 void SettingsDatabase::Save() {
   const std::string name = fileName_();
   if (const auto unlocked = Claim(name)) TellUnsaved(*unlocked, kForGood);
-  if (!frozen_ && !core_.engine.documents.Holds(name, *lock_)) LoseClaim(name);
   if (frozen_) return;
   Value store = values_;
   for (const auto& [key, value] : live_) store[key] = *value;
@@ -141,7 +162,11 @@ std::optional<Value> SettingsDatabase::Get(std::string_view key) const {
 }
 
 std::optional<std::string> SettingsDatabase::Claim(const std::string& name) {
-  if (lock_ || frozen_) return std::nullopt;
+  if (frozen_) return std::nullopt;
+  if (lock_) {
+    if (!core_.engine.documents.Holds(name, *lock_)) LoseClaim(name);
+    return std::nullopt;
+  }
   try {
     lock_ = core_.engine.documents.Lock(name);
   } catch (const engine::FileError& error) {

@@ -38,7 +38,8 @@ class SettingsDatabase {
   std::optional<Value> Get(std::string_view key) const;
 
  private:
-  // Takes the file for this run, unless another run has it. Says why if no lock can be had.
+  // Takes the file for this run, unless another run has it, or makes sure that this run still has
+  // it. Says why if no lock can be had.
   std::optional<std::string> Claim(const std::string& name);
   // Another run may have saved since the lock was taken away, so nothing is saved over it.
   void LoseClaim(const std::string& name);
