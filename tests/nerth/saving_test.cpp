@@ -97,7 +97,7 @@ TEST_F(Saving, EveryDamagedFileIsKeptUnderAFreeNameAndToldWhereItWentWrong) {
       {"{\"a\":\n\x1b[31m}", "it is not valid JSON at line 2, column 1",
        "it is not valid JSON at line 2, column 1: invalid literal"},
       {R"({"a": 1e400})", "it is not valid JSON: number overflow parsing '1e400'",
-       "it is not valid JSON: number overflow parsing"},
+       "it is not valid JSON: number overflow"},
       {R"({"a": )" + deep + "}", "it is nested too deeply", "it is nested too deeply"},
       {std::string("{\"a\": 1}\0{\"b\": 2}", 17), "it holds a NUL byte at byte 9",
        "it holds a NUL byte at byte 9"},

@@ -53,12 +53,12 @@ engine::UnfitFile NotJson(const Value::parse_error& error) {
 }
 
 // Any other trouble of the reader's, such as a number too large for the game: "number overflow
-// parsing '1e400'", in short without what it quotes.
+// parsing '1e400'", in short without what it read.
 engine::UnfitFile Unreadable(const Value::exception& error) {
   const std::string_view what = WithoutHeading(error.what());
+  const std::string_view inShort = what.substr(0, std::min(what.find(" parsing"), what.find(" '")));
   return Damage(engine::Escaped(Cut(fmt::format("it is not valid JSON: {}", what))),
-                engine::Escaped(
-                    Cut(fmt::format("it is not valid JSON: {}", what.substr(0, what.find(" '"))))));
+                engine::Escaped(Cut(fmt::format("it is not valid JSON: {}", inShort))));
 }
 
 Fields Decode(const std::string& text) {
