@@ -360,8 +360,9 @@ std::optional<FileLock> Documents::Lock(std::string_view name) {
     RenewLock(path);
     lock = OpenLock(path);
   }
-  if (!lock.IsOpen())
+  if (!lock.IsOpen()) {
     throw Failure("lock", path, std::make_error_code(std::errc::permission_denied));
+  }
   if (flock(lock.Get(), LOCK_EX | LOCK_NB) == 0) return lock;
   if (errno == EWOULDBLOCK) return std::nullopt;
   throw Failure("lock", path, LastError());
