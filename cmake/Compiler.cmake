@@ -8,10 +8,11 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Werror -Wno-missing-field
 add_compile_options($<$<CONFIG:Release>:-Wno-error>)
 
 if(ORVINAL_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
+  # GCC's "undefined" leaves out a double too large for the integer that it is turned into.
+  add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                       -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
-  add_link_options(-fsanitize=address,undefined)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
