@@ -16,7 +16,6 @@
 #include <fmt/format.h>
 
 #include "engine/folder_check.h"
-#include "engine/shown_text.h"
 
 namespace engine {
 namespace {
@@ -36,18 +35,18 @@ constexpr mode_t kLockFileMode = 0600;
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
 FileError Failure(std::string_view verb, const fs::path& path, std::error_code error) {
-  return FileError(fmt::format("cannot {} {}: {}", verb, Escaped(path.string()), error.message()),
+  return FileError(fmt::format("cannot {} {}: {}", verb, path.string(), error.message()),
                    PlainWords(error));
 }
 
 // The player can clear it away, once told which file it is.
 FileError InTheWay(const fs::path& path, std::string_view what) {
-  return FileError(fmt::format("cannot lock {}: it {}", Escaped(path.string()), what),
-                   fmt::format("'{}' {} and is in the way", Escaped(path.string()), what));
+  return FileError(fmt::format("cannot lock {}: it {}", path.string(), what),
+                   fmt::format("'{}' {} and is in the way", path.string(), what));
 }
 
 UnfitFile Refusal(const fs::path& path, std::string reason) {
-  return UnfitFile(fmt::format("cannot read {}: {}", Escaped(path.string()), reason), reason);
+  return UnfitFile(fmt::format("cannot read {}: {}", path.string(), reason), reason);
 }
 
 // No file can lie at a name that leads through a file, or that is too long to be one.
@@ -273,7 +272,7 @@ Documents::Documents(fs::path folder, bool standIn)
 
 std::optional<std::string> Documents::WhyNotKept(std::string_view name) const {
   if (standIn_) return "the folder goes when the game ends";
-  if (auto why = WhyNotAFolder(folder_)) return Escaped(*why);
+  if (auto why = WhyNotAFolder(folder_)) return why;
   std::error_code error;
   const fs::path file = PlaceOf(PathOf(name), error);
   if (error) return PlainWords(error);
@@ -379,8 +378,7 @@ bool Documents::Holds(std::string_view name, const FileLock& lock) const {
 
 fs::path Documents::PathOf(std::string_view name) const {
   if (name.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos) {
-    throw FileError(fmt::format("\"{}\" is not the name of a file in {}", Escaped(name),
-                                Escaped(folder_.string())));
+    throw FileError(fmt::format("\"{}\" is not the name of a file in {}", name, folder_.string()));
   }
   return folder_ / name;
 }

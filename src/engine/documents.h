@@ -11,7 +11,8 @@
 
 namespace engine {
 
-// Its text names the file and says why; its reason says why in words for the player.
+// Its text names the file and says why; its reason says why in words for the player. Both are as
+// they came, names of files with any bytes in them, for whoever shows them to escape.
 class FileError : public std::runtime_error {
  public:
   explicit FileError(const std::string& what, std::string reason = {})

@@ -3,24 +3,19 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <system_error>
-#include <utility>
 
 namespace engine {
 
 void HoldClosedStandardStreams() {
-  // Each stand-in is open the other way, so that it can no more be read or written than no stream.
-  constexpr std::array<std::pair<int, int>, 3> kStandIns{{
-      {STDIN_FILENO, O_WRONLY},
-      {STDOUT_FILENO, O_RDONLY},
-      {STDERR_FILENO, O_RDONLY},
-  }};
-  for (const auto& [stream, access] : kStandIns) {
+  // A folder open to read can be neither read nor written, and opened anew by its name in /dev/fd,
+  // as a script named /dev/stdin is, it can be neither read nor written either.
+  constexpr char kStandIn[] = "/";
+  for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
     if (fcntl(stream, F_GETFD) != -1 || errno != EBADF) continue;
     // Those before it are open, so it is the lowest descriptor that is free.
-    if (open("/dev/null", access) != stream) {
+    if (open(kStandIn, O_RDONLY | O_DIRECTORY) != stream) {
       throw std::system_error(errno, std::generic_category(), "cannot hold a closed stream");
     }
   }

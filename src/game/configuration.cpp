@@ -4,6 +4,7 @@
 
 #include "game/config.h"
 #include "game/picture_catalogue.h"
+#include "game/scene.h"
 #include "game/scene_modules.h"
 
 namespace game {
@@ -62,6 +63,7 @@ nerth::GameConfiguration MakeConfiguration(const SceneContext& context) {
       .images = Images(),
       .effects = {Explosion()},
       .modules = SceneModules(context),
+      .savedFlags = {kBabyModeKey},
   };
 }
 

@@ -152,7 +152,7 @@ TEST(Progress, ADamagedFileIsKeptAsideAndTheGamePlays) {
   }
 }
 
-TEST(Progress, ValuesOfTheWrongTypeUnlockNothing) {
+TEST(Progress, ValuesOfTheWrongTypeUnlockNothingAndAreKeptAside) {
   for (const char* saved : {R"({"button":7,"BabyModeActived":[1],"Shield":{},"Turbo":"x"})",
                             R"({"button":["level5world1"],"KidsModeActived":null})",
                             R"({"button":{"level5world1":"true","menuBg":true,"nobody":true}})"}) {
@@ -160,6 +160,8 @@ TEST(Progress, ValuesOfTheWrongTypeUnlockNothing) {
     const support::TemporaryFolder documents;
     std::ofstream(documents.Path() / kSaveFile) << saved;
     Play play({.documents = documents.Path()});
+    EXPECT_THAT(TakeErrors(play), ElementsAre(HasSubstr("cannot be used in full")));
+    EXPECT_EQ(support::ReadFile(documents.Path() / "Orvinal.NerthAPI.damaged"), saved);
     EXPECT_EQ(play.nerth.Bar.Get("completeBar"), 0);
     for (const char* scene : {"options", "gameplay"}) {
       ASSERT_TRUE(play.nerth.Scene.Load(scene));

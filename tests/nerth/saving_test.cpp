@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 
 using testing::AllOf;
 using testing::Field;
+using testing::StartsWith;
 
 class Saving : public TestGame {
  protected:
@@ -427,14 +428,57 @@ TEST_F(Saving, LeftoversOfCutShortSavesGoWhenTheStoreIsRead) {
   EXPECT_FALSE(fs::exists(leftover));
 }
 
-TEST_F(Saving, UnlocksOfTheWrongTypeUnlockNothing) {
-  for (const char* unlocks : {"7", "null", R"("level")", "[true]", R"({"level": [], "x": true})"}) {
-    std::ofstream(file) << R"({"button": )" << unlocks << "}";
+TEST_F(Saving, ValuesOfAKindTheGameDoesNotWriteAreKeptAsideAndTheRestIsUsed) {
+  config.savedFlags = {"sound"};
+  struct Partly {
+    std::string text;
+    bool locked;  // What the save leaves the button "level".
+    const char* told;
+  };
+  const std::vector<Partly> saves = {
+      {"7", true, R"("button" holds 7, where the game keeps a map of true or false)"},
+      {"null", true, R"("button" holds null)"},
+      {R"("level")", true, R"("button" holds "level")"},
+      {"[true]", true, R"("button" holds [true])"},
+      {R"({"level": true, "next": 1})", false, R"("next" holds 1, where the game keeps true or)"},
+      {R"({"level": [], "x": true, "y": "z"}, "sound": 0)", true,
+       R"("level" holds [], where the game keeps true or false (and 2 more like it))"},
+      {R"({"level": true}, "sound": "on")", false, R"("sound" holds "on")"},
+  };
+  for (std::size_t earlier = 0; earlier < saves.size(); ++earlier) {
+    const Partly& save = saves[earlier];
+    SCOPED_TRACE(save.text);
+    const std::string text = R"({"score": 3, "button": )" + save.text + "}";
+    std::ofstream(file) << text;
     Start([this] { nerth->Button.New({.id = "level", .image = "point", .disabled = "slider"}); });
-    EXPECT_EQ(nerth->Button.IsLocked("level"), true) << unlocks;
+    EXPECT_EQ(nerth->Button.IsLocked("level"), save.locked);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be used in full")));
+    EXPECT_THAT(device->Alerts(),
+                ElementsAre(Field(&engine::Alert::message,
+                                  AllOf(StartsWith("Part of your saved progress could not be used"),
+                                        HasSubstr(save.told),
+                                        HasSubstr("The rest is restored, and the old file")))));
+    const fs::path kept =
+        earlier == 0 ? damaged : fs::path(fmt::format("{}.{}", damaged.string(), earlier + 1));
+    EXPECT_EQ(support::ReadFile(kept), text);
     nerth->Button.Unlock("level", kSave);
-    EXPECT_EQ(support::ReadFile(file), R"({"button":{"level":true}})");
+    EXPECT_EQ(support::ReadFile(file), R"({"button":{"level":true},"score":3})");
   }
+}
+
+TEST_F(Saving, WithoutASaveTheStoreKeepsWhatItHolds) {
+  Start([this] { nerth->Button.New({.id = "level", .image = "point", .disabled = "slider"}); });
+  nerth->Button.Unlock("level", kSave);
+  nerth->Function.SetInfo("a", 1);
+  fs::remove(file);
+  nerth->Function.LoadInfo();
+  nerth->Function.SetInfo("b", 2);
+  EXPECT_EQ(support::ReadFile(file), R"({"a":1,"b":2,"button":{"level":true}})");
+  // A save that is there replaces it whole.
+  std::ofstream(file) << R"({"c":3})";
+  nerth->Function.LoadInfo();
+  nerth->Function.SetInfo("d", 4);
+  EXPECT_EQ(support::ReadFile(file), R"({"c":3,"d":4})");
 }
 
 TEST_F(Saving, PlayerFilesKeepTheirTypes) {

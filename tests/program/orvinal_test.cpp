@@ -162,6 +162,25 @@ TEST(Program, AnswersOrSaysWhatIsWrongWithoutADisplay) {
   }
 }
 
+TEST(Program, SaysOnceEscapedWhereItCannotKeepProgress) {
+  const struct {
+    const char* environment;
+    const char* says;
+  } cases[] = {
+      {R"x(XDG_DATA_HOME="$(printf '/dev/null/\033[2J\007')")x",
+       "orvinal: cannot make a folder for saved games: '/dev/null/\\x1b[2J\\x07/orvinal': Not a "
+       "directory; progress will not be kept"},
+      {"XDG_DATA_HOME=/dev/null TMPDIR=/nonexistent",
+       "orvinal: TMPDIR names '/nonexistent', where no folder can be made: No such file or "
+       "directory"},
+  };
+  for (const auto& [environment, says] : cases) {
+    Process game(fmt::format("{} {} {} {}", kNoDisplay, kNoMessageBus, environment, kProgram));
+    EXPECT_NE(game.WaitForExit().value(), 0) << environment;
+    EXPECT_THAT(game.Output(), HasSubstr(says));
+  }
+}
+
 TEST(Program, FailsWhenWhatItIsAskedForCannotBeWritten) {
   for (const char* asked : {"--help", "--version"}) {
     for (const char* output : {">/dev/full", ">&-"}) {

@@ -213,6 +213,8 @@ TEST_F(Drive, ABadLineEndsTheRunWithItsNumberAndWhatIsWrong) {
       {"load options deep=" + tooDeep, "it is nested too deeply"},
       {"shot missing/screen.png", "cannot write missing/screen.png: No such file or directory"},
       {"shot /dev/full", "cannot write /dev/full: No space left on device"},
+      {"shot /nonexistent\x1b[2J/a\\b.png",
+       "cannot write /nonexistent\\x1b[2J/a\\\\b.png: No such file or directory"},
       {"# " + std::string(1 << 20, 'x'), "it is longer than 1 MiB"},
       // What the script says is quoted back cut short, and nothing in it reaches the terminal.
       {garbage, "'\\x1b[2J\\xff" + std::string(35, 'a') + "...' is not one of: " + commands},
@@ -294,11 +296,40 @@ TEST_F(Drive, AScriptThatCannotBeReadIsAFailure) {
       {"<.", "cannot read the script"},
       // No file that it opens stands in for a closed standard input.
       {"<&-", "cannot read the script"},
+      {"/dev/stdin <&-", "cannot read the script"},
   };
   for (const auto& [script, says] : cases) {
     EXPECT_EQ(Run("state\n", script), 1) << script;
     EXPECT_EQ(Read("errors"), "orvinal-drive: " + says + "\n") << script;
   }
+}
+
+TEST_F(Drive, ItsDataFolderIsMadeWhereTMPDIRSaysUnlessItIsEmpty) {
+  const struct {
+    const char* environment;
+    int status;
+    const char* says;
+  } cases[] = {
+      {"TMPDIR=", 0, ""},
+      {"TMPDIR=temporary", 0, ""},
+      {"TMPDIR=/nonexistent", 1,
+       "orvinal-drive: TMPDIR names '/nonexistent', where no folder can be made: No such file or "
+       "directory\n"},
+      {R"x(TMPDIR="$(printf 'a\033[2Jb')")x", 1,
+       "orvinal-drive: TMPDIR names 'a\\x1b[2Jb', where no folder can be made: No such file or "
+       "directory\n"},
+  };
+  std::filesystem::create_directory(folder.Path() / "temporary");
+  for (const auto& [environment, status, says] : cases) {
+    std::ofstream(folder.Path() / "script") << "state\n";
+    const std::string command = fmt::format("cd '{}' && {} '{}' script >output 2>errors",
+                                            folder.Path().string(), environment, ORVINAL_DRIVE);
+    const int result = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(result) ? WEXITSTATUS(result) : -1, status) << environment;
+    EXPECT_EQ(Read("errors"), says) << environment;
+    EXPECT_EQ(Read("output").find('{') != std::string::npos, status == 0) << environment;
+  }
+  EXPECT_THAT(support::NamesIn(folder.Path() / "temporary"), IsEmpty());
 }
 
 TEST_F(Drive, AStateOrHelpThatCannotBeWrittenIsAFailure) {

@@ -80,6 +80,9 @@ struct GameConfiguration {
   std::vector<EffectEntry> effects;
   // The code behind the names in `file` and `scenes`. Each module calls `Scene.New`.
   IdMap<Action> modules;
+  // The settings that the game saves as true or false. A save that holds anything else under one
+  // is kept aside, since a later save would write over it.
+  std::vector<std::string> savedFlags;
 
   // Written by the framework.
   bool simulator = false;

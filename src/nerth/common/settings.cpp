@@ -4,14 +4,26 @@
 
 #include "engine/shown_text.h"
 #include "nerth/common/nesting.h"
+#include "nerth/common/saved_kinds.h"
 
 namespace nerth {
 namespace {
 
 constexpr bool kForGood = true;
 
-// A path as the player is shown it: a folder's name may hold any bytes.
-std::string Shown(const std::filesystem::path& path) { return engine::Escaped(path.string()); }
+// What the player and the log are told of a save that is set aside.
+struct SetAsideWords {
+  std::string_view told;
+  std::string_view next;
+  std::string_view reported;
+  std::string_view afterwards;
+};
+
+constexpr SetAsideWords kUnused{"Your saved progress could not be used", "The game starts afresh",
+                                "cannot be used", "the game starts afresh"};
+constexpr SetAsideWords kPartlyUnused{"Part of your saved progress could not be used",
+                                      "The rest is restored", "cannot be used in full",
+                                      "the rest is restored"};
 
 bool IsReserved(std::string_view key) { return key == "items" || key == kUnlockedKey; }
 
@@ -48,8 +60,8 @@ engine::UnfitFile NotJson(const Value::parse_error& error) {
   const std::size_t dash = why.find(kFound);
   std::string_view found = dash == std::string_view::npos ? why : why.substr(dash + kFound.size());
   found = found.substr(0, found.find("; "));
-  return Damage(engine::Escaped(Cut(fmt::format("it is not valid JSON {}", why))),
-                engine::Escaped(Cut(fmt::format("it is not valid JSON {}: {}", where, found))));
+  return Damage(Cut(fmt::format("it is not valid JSON {}", why)),
+                Cut(fmt::format("it is not valid JSON {}: {}", where, found)));
 }
 
 // Any other trouble of the reader's, such as a number too large for the game: "number overflow
@@ -57,8 +69,8 @@ engine::UnfitFile NotJson(const Value::parse_error& error) {
 engine::UnfitFile Unreadable(const Value::exception& error) {
   const std::string_view what = WithoutHeading(error.what());
   const std::string_view inShort = what.substr(0, std::min(what.find(" parsing"), what.find(" '")));
-  return Damage(engine::Escaped(Cut(fmt::format("it is not valid JSON: {}", what))),
-                engine::Escaped(Cut(fmt::format("it is not valid JSON: {}", inShort))));
+  return Damage(Cut(fmt::format("it is not valid JSON: {}", what)),
+                Cut(fmt::format("it is not valid JSON: {}", inShort)));
 }
 
 Fields Decode(const std::string& text) {
@@ -94,30 +106,37 @@ void SettingsDatabase::Save() {
                                    store.dump(-1, ' ', false, Value::error_handler_t::replace));
     failing_ = false;
   } catch (const engine::FileError& error) {
-    core_.engine.console.Error(fmt::format("The game could not be saved: {}", error.what()));
+    Report(fmt::format("The game could not be saved: {}", error.what()));
     TellUnsaved(error.Reason(), !kForGood);
   }
 }
 
 void SettingsDatabase::Load() {
   const std::string name = fileName_();
-  live_.clear();
-  values_.clear();
   // Before the read, or another run could save a win between the two that this one then loses.
   const std::optional<std::string> unlocked = Claim(name);
   std::optional<engine::UnfitFile> damage;
+  bool partly = false;
   try {
     if (lock_) core_.engine.documents.RemoveLeftovers(name);
-    const auto text = core_.engine.documents.Read(name);
-    if (text) values_ = Decode(*text);
+    // Without a save, the store keeps what it holds.
+    if (const auto text = core_.engine.documents.Read(name)) {
+      Replace(Decode(*text));
+      if (const auto taken = TakeUnreadable(values_, core_.config.savedFlags)) {
+        damage = Damage(*taken);
+        partly = true;
+      }
+    }
   } catch (const engine::UnfitFile& error) {
+    Replace({});
     damage = error;
   } catch (const engine::FileError& error) {
+    Replace({});
     return LeaveUnread(name, error);
   }
   // A save that cannot be read has said why, and this is most often the same reason.
   if (unlocked) TellUnsaved(*unlocked, kForGood);
-  if (damage) SetAside(name, *damage);
+  if (damage) SetAside(name, *damage, partly);
   // Told before the first save fails, which may be long after the player's first win.
   if (const auto why = core_.engine.documents.WhyNotKept(name); why && !frozen_) {
     TellUnsaved(*why, !kForGood);
@@ -141,6 +160,11 @@ void SettingsDatabase::Set(const std::string& key, const Value& value, bool bypa
     values_[key] = value;
   }
   Save();
+}
+
+void SettingsDatabase::Replace(Fields values) {
+  live_.clear();
+  values_ = std::move(values);
 }
 
 void SettingsDatabase::SetLive(const std::string& key, const Value& value) {
@@ -172,14 +196,13 @@ std::optional<std::string> SettingsDatabase::Claim(const std::string& name) {
   } catch (const engine::FileError& error) {
     // Without the lock, another run could save over this one's wins.
     frozen_ = true;
-    core_.engine.console.Error(fmt::format("The game cannot save: {}", error.what()));
+    Report(fmt::format("The game cannot save: {}", error.what()));
     return core_.engine.documents.WhyNotKept(name).value_or(error.Reason());
   }
   if (lock_) return std::nullopt;
   othersFile_ = frozen_ = true;
-  core_.engine.console.Error(
-      fmt::format("Another run of the game is saving into '{}', so this one saves nothing.",
-                  Shown(core_.engine.documents.Folder() / name)));
+  Report(fmt::format("Another run of the game is saving into '{}', so this one saves nothing.",
+                     (core_.engine.documents.Folder() / name).string()));
   Tell(
       "The game is already running with this saved progress, so nothing that you do in this "
       "window will be saved.");
@@ -188,50 +211,50 @@ std::optional<std::string> SettingsDatabase::Claim(const std::string& name) {
 
 void SettingsDatabase::LoseClaim(const std::string& name) {
   othersFile_ = frozen_ = true;
-  core_.engine.console.Error(
+  Report(
       fmt::format("The lock on '{}' was removed or replaced while the game ran, so this run saves "
                   "nothing more.",
-                  Shown(core_.engine.documents.Folder() / name)));
+                  (core_.engine.documents.Folder() / name).string()));
   Tell(
       "Something outside the game took away its hold on your saved progress, so another window "
       "may be saving it now. Nothing more that you do in this window will be saved.");
 }
 
-void SettingsDatabase::SetAside(const std::string& name, const engine::UnfitFile& damage) {
-  std::string told = fmt::format(
-      "Your saved progress could not be used: {}. The game starts afresh", damage.Reason());
+void SettingsDatabase::SetAside(const std::string& name, const engine::UnfitFile& damage,
+                                bool partly) {
+  const SetAsideWords& words = partly ? kPartlyUnused : kUnused;
+  std::string telling = fmt::format("{}: {}. {}", words.told, damage.Reason(), words.next);
   if (frozen_) {
     // It is left for a run that can save to deal with.
-    core_.engine.console.Error(fmt::format(
-        "The saved game '{}' cannot be used: {}. It is left as it is.", name, damage.what()));
-    if (!othersFile_) Tell(told + ".");
+    Report(fmt::format("The saved game '{}' {}: {}. It is left as it is.", name, words.reported,
+                       damage.what()));
+    if (!othersFile_) Tell(telling + ".");
     return;
   }
   std::string outcome;
   try {
     const std::filesystem::path kept = core_.engine.documents.SetAside(name, ".damaged");
-    outcome = fmt::format("It is kept as '{}'", Shown(kept));
-    told += fmt::format(", and the old file is kept as \"{}\".", Shown(kept));
+    outcome = fmt::format("It is kept as '{}'", kept.string());
+    telling += fmt::format(", and the old file is kept as \"{}\".", kept.string());
   } catch (const engine::FileError& error) {
     // A save would destroy what could not be kept.
     frozen_ = true;
     outcome =
         fmt::format("It could not be moved aside ({}), so nothing will be saved", error.what());
-    told += fmt::format(
+    telling += fmt::format(
         ". The old file could not be moved aside ({}), so the game leaves it as it is and saves "
         "nothing until you quit.",
         error.Reason());
   }
-  core_.engine.console.Error(
-      fmt::format("The saved game '{}' cannot be used: {}. {}, and the game starts afresh.", name,
-                  damage.what(), outcome));
-  Tell(std::move(told));
+  Report(fmt::format("The saved game '{}' {}: {}. {}, and {}.", name, words.reported, damage.what(),
+                     outcome, words.afterwards));
+  Tell(telling);
 }
 
 void SettingsDatabase::LeaveUnread(const std::string& name, const engine::FileError& error) {
   // Whole or not, it is no business of a save to replace it.
   frozen_ = true;
-  core_.engine.console.Error(
+  Report(
       fmt::format("The saved game '{}' cannot be read: {}. It is left as it is, and nothing will "
                   "be saved.",
                   name, error.what()));
@@ -239,7 +262,7 @@ void SettingsDatabase::LeaveUnread(const std::string& name, const engine::FileEr
   Tell(
       fmt::format("Your saved progress in \"{}\" cannot be read: {}. The game starts afresh, "
                   "touches nothing there and saves nothing until you quit.",
-                  Shown(core_.engine.documents.Folder() / name), error.Reason()));
+                  (core_.engine.documents.Folder() / name).string(), error.Reason()));
 }
 
 void SettingsDatabase::TellUnsaved(std::string_view reason, bool forGood) {
@@ -250,15 +273,21 @@ void SettingsDatabase::TellUnsaved(std::string_view reason, bool forGood) {
     return;
   }
   Tell(fmt::format("Your progress cannot be saved in \"{}\": {}. {} it will be lost when you quit.",
-                   Shown(documents.Folder()), reason, forGood ? "So" : "Until it can be,"));
+                   documents.Folder().string(), reason, forGood ? "So" : "Until it can be,"));
 }
 
-void SettingsDatabase::Tell(std::string text) {
+void SettingsDatabase::Tell(const std::string& text) {
+  // Once, whole: names of files and what the reader quotes may hold any bytes.
+  std::string shown = engine::Escaped(text);
   if (tellPlayer_) {
-    tellPlayer_(text);
+    tellPlayer_(shown);
   } else {
-    untold_.push_back(std::move(text));
+    untold_.push_back(std::move(shown));
   }
+}
+
+void SettingsDatabase::Report(const std::string& text) {
+  core_.engine.console.Error(engine::Escaped(text));
 }
 
 }  // namespace nerth

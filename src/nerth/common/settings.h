@@ -20,8 +20,10 @@ class SettingsDatabase {
 
   // Nothing is saved while another run has the file, nor after the file could not be read.
   void Save();
-  // A file that makes no sense is moved aside under a free name, so that no save destroys it.
-  // If it cannot be moved, or cannot be read at all, nothing is saved in this run.
+  // Replaces the store with the save, if there is one. A file that makes no sense, or that holds
+  // values the game would write over, is moved aside under a free name, so that no save destroys
+  // it; what of it can be used still is. If it cannot be moved, or cannot be read at all, nothing
+  // is saved in this run.
   void Load();
   // From now on, trouble with the file is also told to the player, in plain words: trouble that
   // only standard error has heard of is told at once. Saving that stops working is told each time.
@@ -43,11 +45,14 @@ class SettingsDatabase {
   std::optional<std::string> Claim(const std::string& name);
   // Another run may have saved since the lock was taken away, so nothing is saved over it.
   void LoseClaim(const std::string& name);
-  void SetAside(const std::string& name, const engine::UnfitFile& damage);
+  void Replace(Fields values);
+  // `partly` if what could be used of it is in the store.
+  void SetAside(const std::string& name, const engine::UnfitFile& damage, bool partly);
   void LeaveUnread(const std::string& name, const engine::FileError& error);
   // Once for each time that saving stops working; `forGood` if it will not work again in this run.
   void TellUnsaved(std::string_view reason, bool forGood);
-  void Tell(std::string text);
+  void Tell(const std::string& text);
+  void Report(const std::string& text);
 
   Core& core_;
   std::function<std::string()> fileName_;

@@ -212,6 +212,9 @@ TEST(Options, OnlyASavedTrueTurnsBabyModeOn) {
     std::ofstream(documents.Path() / "Orvinal.NerthAPI")
         << R"({"BabyModeActived":)" << saved << "}";
     Play play({.documents = documents.Path()});
+    // Anything but true or false is kept aside, or the switch would write over it.
+    const bool flag = std::string_view(saved) == "true" || std::string_view(saved) == "false";
+    EXPECT_THAT(std::exchange(play.device.Recorded().errors, {}), testing::SizeIs(flag ? 0 : 1));
     play.Follow("options", "options");
     EXPECT_EQ(play.nerth.Frame.Get("switchBaby"), std::string_view(saved) == "true" ? 2 : 1);
   }
