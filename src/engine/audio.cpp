@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/media_headers.h"
+#include "engine/shown_text.h"
 
 namespace engine {
 
@@ -33,7 +34,7 @@ std::shared_ptr<const Sound> Audio::Load(std::string_view file) {
   const std::optional<double> length = ReadMp3Length(path);
   auto samples = length && speaker_ ? speaker_->Decode(path) : nullptr;
   if (!length || (speaker_ && !samples)) {
-    console_.Error(fmt::format("Cannot load the sound {}", path.string()));
+    console_.Error(Escaped(fmt::format("Cannot load the sound {}", path.string())));
     return nullptr;
   }
   auto sound = std::make_shared<const Sound>(std::string(file), *length, std::move(samples));

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/shown_text.h"
+
 namespace engine {
 
 // Standard output and standard error, a line at a time.
@@ -25,7 +27,7 @@ void CallGuarded(Console& console, const auto& callback, const auto&... argument
   try {
     callback(arguments...);
   } catch (const std::exception& error) {
-    console.Error(std::string("Runtime error: ") + error.what());
+    console.Error(Escaped(std::string("Runtime error: ") + error.what()));
   } catch (...) {
     console.Error("Runtime error of an unknown kind");
   }

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/shown_text.h"
+
 namespace engine {
 namespace {
 
@@ -26,7 +28,7 @@ std::unique_ptr<Kind> Display::New(Arguments&&... arguments) {
 std::unique_ptr<Picture> Display::NewPicture(std::string_view file, Vec2 size) {
   auto image = LoadImage(file);
   if (!image) {
-    console_.Error(fmt::format("Cannot load the picture {}", (assets_ / file).string()));
+    console_.Error(Escaped(fmt::format("Cannot load the picture {}", (assets_ / file).string())));
     return nullptr;
   }
   auto picture = New<Picture>(std::move(image));

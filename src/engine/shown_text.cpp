@@ -89,6 +89,12 @@ std::size_t FirstUnitLength(std::string_view text) {
   return std::max<std::size_t>(CharacterLength(text), 1);
 }
 
+std::string Shortened(std::string_view text, std::size_t units) {
+  std::size_t at = 0;
+  for (; units > 0 && at < text.size(); --units) at += FirstUnitLength(text.substr(at));
+  return at == text.size() ? std::string(text) : std::string(text.substr(0, at)) + "...";
+}
+
 std::string Escaped(std::string_view text) {
   std::string shown;
   shown.reserve(text.size());

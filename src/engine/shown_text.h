@@ -15,4 +15,7 @@ std::string Escaped(std::string_view text);
 // none. Text cut between units is escaped piece by piece as it would be whole.
 std::size_t FirstUnitLength(std::string_view text);
 
+// The first `units` units of the text, and "..." if there are more.
+std::string Shortened(std::string_view text, std::size_t units);
+
 }  // namespace engine

@@ -42,5 +42,12 @@ TEST(ShownText, AUnitIsACharacterOrAByteOfNone) {
   EXPECT_EQ(FirstUnitLength("\xe6\x97x"), 1);
 }
 
+TEST(ShownText, TextIsShortenedBetweenCharacters) {
+  EXPECT_EQ(Shortened("caf\xc3\xa9s", 4), "caf\xc3\xa9...");
+  EXPECT_EQ(Shortened("caf\xc3\xa9", 4), "caf\xc3\xa9");
+  EXPECT_EQ(Shortened("\xff\xfe", 1), "\xff...");
+  EXPECT_EQ(Shortened("", 0), "");
+}
+
 }  // namespace
 }  // namespace engine

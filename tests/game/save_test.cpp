@@ -171,6 +171,22 @@ TEST(Progress, ValuesOfTheWrongTypeUnlockNothingAndAreKeptAside) {
   }
 }
 
+TEST(Progress, WhatCanBeUsedOfASaveThatIsKeptAsideLastsIntoTheNextRun) {
+  const support::TemporaryFolder documents;
+  std::ofstream(documents.Path() / kSaveFile)
+      << R"({"button":{"level2world1":true,"level3world1":true,"level2world2":1}})";
+  double restored = 0;
+  {
+    Play play({.documents = documents.Path()});
+    EXPECT_THAT(TakeErrors(play), ElementsAre(HasSubstr(R"("level2world2" in "button" holds 1)")));
+    restored = play.nerth.Bar.Get("completeBar").value();
+    EXPECT_GT(restored, 0);
+  }
+  Play play({.documents = documents.Path()});
+  EXPECT_EQ(play.nerth.Bar.Get("completeBar"), restored);
+  EXPECT_THAT(play.device.Alerts(), IsEmpty());
+}
+
 TEST(Progress, AFolderThatCannotBeWrittenIsReportedAndTheGamePlays) {
   // Not even root can make a folder inside a device file.
   Play play({.documents = "/dev/null/orvinal"});

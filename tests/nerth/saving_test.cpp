@@ -440,10 +440,13 @@ TEST_F(Saving, ValuesOfAKindTheGameDoesNotWriteAreKeptAsideAndTheRestIsUsed) {
       {"null", true, R"("button" holds null)"},
       {R"("level")", true, R"("button" holds "level")"},
       {"[true]", true, R"("button" holds [true])"},
-      {R"({"level": true, "next": 1})", false, R"("next" holds 1, where the game keeps true or)"},
+      {R"({"level": true, "next": 1})", false,
+       R"("next" in "button" holds 1, where the game keeps true or false)"},
       {R"({"level": [], "x": true, "y": "z"}, "sound": 0)", true,
-       R"("level" holds [], where the game keeps true or false (and 2 more like it))"},
+       R"("level" in "button" holds [], where the game keeps true or false (and 2 more))"},
       {R"({"level": true}, "sound": "on")", false, R"("sound" holds "on")"},
+      // The reader keeps only the last.
+      {R"({"level": false, "level": true})", false, R"(it holds "level" twice in one map)"},
   };
   for (std::size_t earlier = 0; earlier < saves.size(); ++earlier) {
     const Partly& save = saves[earlier];
@@ -461,6 +464,8 @@ TEST_F(Saving, ValuesOfAKindTheGameDoesNotWriteAreKeptAsideAndTheRestIsUsed) {
     const fs::path kept =
         earlier == 0 ? damaged : fs::path(fmt::format("{}.{}", damaged.string(), earlier + 1));
     EXPECT_EQ(support::ReadFile(kept), text);
+    // What is restored is saved at once, or it would last only for this run.
+    EXPECT_EQ(Value::parse(support::ReadFile(file)).value("score", 0), 3);
     nerth->Button.Unlock("level", kSave);
     EXPECT_EQ(support::ReadFile(file), R"({"button":{"level":true},"score":3})");
   }

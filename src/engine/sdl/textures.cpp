@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/sdl/surfaces.h"
+#include "engine/shown_text.h"
 
 namespace engine {
 namespace {
@@ -30,8 +31,8 @@ const Texture& Textures::Of(const std::shared_ptr<const Image>& image) {
 
   texture = Upload(DecodePicture(image->path));
   if (!texture.handle) {
-    console_.Error(
-        fmt::format("Cannot load the picture {}: {}", image->path.string(), SDL_GetError()));
+    console_.Error(Escaped(
+        fmt::format("Cannot load the picture {}: {}", image->path.string(), SDL_GetError())));
   }
   return texture;
 }

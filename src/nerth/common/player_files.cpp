@@ -1,5 +1,6 @@
 #include "nerth/common/player_files.h"
 
+#include "engine/shown_text.h"
 #include "nerth/common/strings.h"
 
 namespace nerth {
@@ -31,7 +32,8 @@ void PlayerFiles::SetPlayerInfo(std::string_view key, const Value& value) {
     core_.engine.documents.Replace(*file,
                                    value.is_string() ? value.get<std::string>() : value.dump());
   } catch (const engine::FileError& error) {
-    core_.engine.console.Error(fmt::format("A player file could not be saved: {}", error.what()));
+    core_.engine.console.Error(
+        engine::Escaped(fmt::format("A player file could not be saved: {}", error.what())));
   }
 }
 

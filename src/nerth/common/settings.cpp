@@ -37,8 +37,7 @@ engine::UnfitFile Damage(const std::string& why) { return Damage(why, why); }
 // The reader quotes what it read, which may be the whole file.
 std::string Cut(std::string_view text) {
   constexpr std::size_t kLongest = 200;
-  return text.size() <= kLongest ? std::string(text)
-                                 : fmt::format("{}...", text.substr(0, kLongest));
+  return engine::Shortened(text, kLongest);
 }
 
 // The library's account without its heading, such as "[json.exception.parse_error.101] ".
@@ -73,15 +72,25 @@ engine::UnfitFile Unreadable(const Value::exception& error) {
                 Cut(fmt::format("it is not valid JSON: {}", inShort)));
 }
 
-Fields Decode(const std::string& text) {
+struct Decoded {
+  Fields fields;
+  std::vector<std::string> repeated;
+};
+
+Decoded Decode(const std::string& text) {
   if (text.empty()) throw Damage("it is empty");
   // The reader would stop there, and a save would lose what follows unseen.
   if (const std::size_t at = text.find('\0'); at != std::string::npos) {
     throw Damage(fmt::format("it holds a NUL byte at byte {}", at + 1));
   }
+  RepeatedKeys repeated;
+  const auto watch = [&repeated](int depth, Value::parse_event_t event, Value& parsed) {
+    repeated.Notice(event, parsed);
+    return RefuseDeepNesting(depth, event, parsed);
+  };
   Value store;
   try {
-    store = Value::parse(text, RefuseDeepNesting);
+    store = Value::parse(text, watch);
   } catch (const Value::parse_error& error) {
     throw NotJson(error);
   } catch (const Value::exception& error) {
@@ -90,7 +99,7 @@ Fields Decode(const std::string& text) {
     throw Damage(error.what());
   }
   if (!store.is_object()) throw Damage("it is not a JSON object");
-  return store.get<Fields>();
+  return {store.get<Fields>(), repeated.Found()};
 }
 
 }  // namespace
@@ -121,9 +130,10 @@ void SettingsDatabase::Load() {
     if (lock_) core_.engine.documents.RemoveLeftovers(name);
     // Without a save, the store keeps what it holds.
     if (const auto text = core_.engine.documents.Read(name)) {
-      Replace(Decode(*text));
-      if (const auto taken = TakeUnreadable(values_, core_.config.savedFlags)) {
-        damage = Damage(*taken);
+      Decoded save = Decode(*text);
+      Replace(std::move(save.fields));
+      if (const auto unused = TakeUnusable(values_, core_.config.savedFlags, save.repeated)) {
+        damage = Damage(*unused);
         partly = true;
       }
     }
@@ -249,6 +259,8 @@ void SettingsDatabase::SetAside(const std::string& name, const engine::UnfitFile
   Report(fmt::format("The saved game '{}' {}: {}. {}, and {}.", name, words.reported, damage.what(),
                      outcome, words.afterwards));
   Tell(telling);
+  // What it restored would otherwise last only until the game ends.
+  if (partly && !frozen_) Save();
 }
 
 void SettingsDatabase::LeaveUnread(const std::string& name, const engine::FileError& error) {

@@ -1,5 +1,6 @@
 #include "nerth/common/staged_loader.h"
 
+#include "engine/shown_text.h"
 #include "nerth/common/failure.h"
 #include "nerth/common/pictures.h"
 #include "nerth/common/strings.h"
@@ -165,7 +166,7 @@ void StagedLoader::RunItem(const Action& item) {
 }
 
 void StagedLoader::GiveUp(std::string_view why) {
-  core_.engine.console.Error(fmt::format("The game cannot start: {}", why));
+  core_.engine.console.Error(engine::Escaped(fmt::format("The game cannot start: {}", why)));
   core_.engine.Exit(kFailedStartStatus);
 }
 
