@@ -1,6 +1,7 @@
 #include "engine/audio.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include <fmt/format.h>
@@ -19,7 +20,8 @@ class Sound {
 
 namespace {
 
-double InRange(double volume) { return std::clamp(volume, 0.0, 1.0); }
+// Silent for a volume that is not a number, which a clamp would pass on.
+double InRange(double volume) { return std::isnan(volume) ? 0 : std::clamp(volume, 0.0, 1.0); }
 
 }  // namespace
 

@@ -6,6 +6,11 @@
 namespace engine {
 namespace {
 
+bool IsFinite(Vec2 point) { return std::isfinite(point.x) && std::isfinite(point.y); }
+
+// Which keeps every number below within an int, and every pixel's coverage a number.
+bool CanDraw(Vec2 reach) { return reach.x <= kLargestDrawing && reach.y <= kLargestDrawing; }
+
 // Leaves a clear pixel all round, which keeps the edge smooth when the bitmap is turned.
 Bitmap Blank(Vec2 reach, Color color) {
   const auto span = [](double half) { return 2 * (static_cast<int>(std::ceil(half)) + 1); };
@@ -70,11 +75,16 @@ void AddSegment(Bitmap& bitmap, Vec2 from, Vec2 to, double radius) {
 Bitmap Rasterize(const RoundedBox& box) {
   const Vec2 half = Vec2(std::abs(box.size.x), std::abs(box.size.y)) / 2;
   const double radius = std::clamp(box.cornerRadius, 0.0, std::min(half.x, half.y));
-  const double overhang = std::max(box.paint.strokeWidth, 0.0) / 2;
-  Bitmap bitmap = Blank(half + Vec2(overhang, overhang), {});
+  // A stroke narrower than none would cover less than nothing.
+  Paint paint = box.paint;
+  paint.strokeWidth = std::max(paint.strokeWidth, 0.0);
+  const double overhang = paint.strokeWidth / 2;
+  const Vec2 reach = half + Vec2(overhang, overhang);
+  if (!IsFinite(reach) || !std::isfinite(radius) || !CanDraw(reach)) return {};
+  Bitmap bitmap = Blank(reach, {});
   for (int y = 0; y < bitmap.height; ++y) {
     for (int x = 0; x < bitmap.width; ++x) {
-      bitmap.At(x, y) = Shade(box.paint, DepthInside(half, radius, FromCentre(bitmap, x, y)));
+      bitmap.At(x, y) = Shade(paint, DepthInside(half, radius, FromCentre(bitmap, x, y)));
     }
   }
   return bitmap;
@@ -82,11 +92,14 @@ Bitmap Rasterize(const RoundedBox& box) {
 
 Bitmap Rasterize(const Stroke& stroke) {
   const double radius = std::max(stroke.width, 0.0) / 2;
-  Vec2 reach;
+  Vec2 reach(radius, radius);
   for (const Vec2 point : stroke.points) {
-    reach = {std::max(reach.x, std::abs(point.x)), std::max(reach.y, std::abs(point.y))};
+    if (!IsFinite(point)) return {};
+    reach = {std::max(reach.x, std::abs(point.x) + radius),
+             std::max(reach.y, std::abs(point.y) + radius)};
   }
-  Bitmap bitmap = Blank(reach + Vec2(radius, radius), stroke.color);
+  if (!std::isfinite(radius) || !CanDraw(reach)) return {};
+  Bitmap bitmap = Blank(reach, stroke.color);
   for (std::size_t i = 1; i < stroke.points.size(); ++i) {
     AddSegment(bitmap, stroke.points[i - 1], stroke.points[i], radius);
   }

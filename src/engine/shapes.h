@@ -26,6 +26,10 @@ struct Stroke {
   Color color;
 };
 
+// In pixels, on either side. A figure that would be larger is drawn at a lower density.
+inline constexpr double kLargestDrawing = 4096;
+
+// Empty for a shape that is not all numbers, or that reaches further than the largest drawing.
 Bitmap Rasterize(const RoundedBox& box);
 Bitmap Rasterize(const Stroke& stroke);
 

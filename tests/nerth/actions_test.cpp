@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "test_game.h"
 
 namespace nerth {
@@ -37,6 +39,20 @@ TEST_F(Actions, AreDoneOnTheFrameAfterTheirLast) {
     EXPECT_THAT(nerth->Position.Get("ship"), IsNear(target));
     EXPECT_NEAR(*nerth->Alpha.Get("text"), time / 1000.0, 1e-9);
   }
+}
+
+// As a move home from wherever the world has put an object may take.
+TEST_F(Actions, ATimeTooLongToCountRunsOnAndOneThatIsNoNumberIsNone) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr Point kFarAway{1e12, 0};
+  nerth->Position.Set("ship", kFarAway);
+  nerth->Move.Position("ship", {0, 0}, 5 * kFarAway.x, Note("moved"));
+  nerth->Wait.Time(1e300, Note("waited long"));
+  nerth->Wait.Time(-1e300, Note("waited"));
+  nerth->Transition.Alpha("text", 0, kNaN, Note("faded"));
+  EXPECT_THAT(Timeline(3), ElementsAre("waited 1", "faded 2"));
+  EXPECT_LT(nerth->Position.Get("ship")->x, kFarAway.x);
+  EXPECT_EQ(nerth->Alpha.Get("text"), 0);
 }
 
 TEST_F(Actions, AMoveOnlyAddsItsStepsAndCanBeHalted) {

@@ -138,12 +138,13 @@ TEST_F(Drive, TiltAndTheSimulatorsKnobSteer) {
 TEST_F(Drive, ParametersAndApplicationEventsReachTheScene) {
   json states = States(R"(load endgame win=true note=hello
     state
-    load codebreaker
+    load codebreaker info=[2,1]
     event suspend
     state)",
                        "--developer");
   EXPECT_EQ(states[0]["items"]["menuWin"]["x"], 240);
   EXPECT_THAT(Read("output"), HasSubstr("[ note ] = 'hello'"));
+  EXPECT_EQ(states[1]["items"]["correct2"]["frame"], 2);
   EXPECT_EQ(states[1]["paused"], true);
 }
 
@@ -211,6 +212,16 @@ TEST_F(Drive, ABadLineEndsTheRunWithItsNumberAndWhatIsWrong) {
       {"load nosuch", "the game has no scene 'nosuch'"},
       {"load Mainmenu", "the game has no scene 'Mainmenu'"},
       {"load options deep=" + tooDeep, "it is nested too deeply"},
+      // The framework would only log a value that its field cannot hold.
+      {"load codebreaker info=[1e10,-1e10]", "'info' cannot hold '[1e10,-1e10]'"},
+      {"load codebreaker info=[2147483648,0]", "'info' cannot hold '[2147483648,0]'"},
+      {"load codebreaker last=[0,0,0,1e300]", "'last' cannot hold '[0,0,0,1e300]'"},
+      {"load codebreaker info=[1,0.5]", "'info' cannot hold '[1,0.5]'"},
+      {"load codebreaker info=[1,2,3]", "'info' cannot hold '[1,2,3]'"},
+      {"load codebreaker time=true", "'time' cannot hold 'true'"},
+      {"load levels playSound=\"x\"", "'playSound' cannot hold '\"x\"'"},
+      {"tilt 0 -1e9", "'-1e9' is beyond the 8 g that a device's sensor reports"},
+      {"tilt 8.5 0", "'8.5' is beyond the 8 g that a device's sensor reports"},
       {"shot missing/screen.png", "cannot write missing/screen.png: No such file or directory"},
       {"shot /dev/full", "cannot write /dev/full: No space left on device"},
       {"shot /nonexistent\x1b[2J/a\\b.png",

@@ -90,7 +90,7 @@ Action Script::Parse(Words& words) {
       {"press", [&] { return ParseTouch(kBegan, words); }},
       {"drag", [&] { return ParseTouch(kMoved, words); }},
       {"release", [&] { return ParseTouch(kEnded, words); }},
-      {"tilt", [&] { return [this, tilt = words.Point()] { runner_.Tilt(tilt); }; }},
+      {"tilt", [&] { return ParseTilt(words); }},
       {"event", [&] { return ParseEvent(words); }},
       {"global", [&] { return ParseGlobal(words); }},
       {"load", [&] { return ParseLoad(words); }},
@@ -125,15 +125,31 @@ Action Script::ParseLoad(Words& words) {
   if (!game_.nerth.State().core.HasScene(request.scene)) {
     throw std::invalid_argument(fmt::format("the game has no scene {}", Quote(request.scene)));
   }
+  // The framework would only log a value that the scene cannot hold, and load the scene without it.
+  const nerth::Core& core = game_.nerth.State().core;
+  const nerth::Variables& variables =
+      core.scenes.Find(core.HeldName(request.scene))->event->variables;
   while (!words.AtEnd()) {
     const std::string pair = words.Next();
     const auto cut = pair.find('=');
     if (cut == 0 || cut == std::string::npos) {
       throw std::invalid_argument(fmt::format("{} is not KEY=VALUE", Quote(pair)));
     }
-    request.parameters[pair.substr(0, cut)] = ReadValue(pair.substr(cut + 1));
+    const std::string key = pair.substr(0, cut);
+    const std::string text = pair.substr(cut + 1);
+    nerth::Value value = ReadValue(text);
+    if (!variables.Takes(key, value)) {
+      throw std::invalid_argument(fmt::format("{} cannot hold {}", Quote(key), Quote(text)));
+    }
+    request.parameters[key] = std::move(value);
   }
   return [this, request] { game_.nerth.Scene.Load(request); };
+}
+
+Action Script::ParseTilt(Words& words) {
+  const std::string beyond =
+      fmt::format("is beyond the {} g that a device's sensor reports", kStrongestTilt);
+  return [this, tilt = words.Point(kStrongestTilt, beyond)] { runner_.Tilt(tilt); };
 }
 
 Action Script::ParseTouch(engine::TouchPhase phase, Words& words) {

@@ -9,16 +9,21 @@
 
 namespace drive {
 
+// In g, on each axis. A sensor reports a few g at most.
+inline constexpr double kStrongestTilt = 8;
+
 inline constexpr char kCommandHelp[] = R"(Commands:
   frames N                    run N frames, and the timers between them
   tap X Y                     a touch that begins and ends there
   press|drag|release X Y      one phase of a touch
-  tilt X Y                    hold the device so; level flight is 0 -0.5
+  tilt X Y                    hold the device so, in g up to 8; level flight is 0 -0.5
   event suspend|resume        an application event
   global KEY NUMBER           set a field of Global
   load SCENE [KEY=VALUE]...   switch scenes without a fade
   shot FILE.png               draw the screen
   state                       print one line of JSON)";
+
+static_assert(kStrongestTilt == 8, "the help gives the bound of a tilt");
 
 // Its text gives the line's number and what is wrong with it.
 class BadLine : public std::runtime_error {
@@ -41,6 +46,7 @@ class Script {
   nerth::Action ParseEvent(Words& words);
   nerth::Action ParseGlobal(Words& words);
   nerth::Action ParseLoad(Words& words);
+  nerth::Action ParseTilt(Words& words);
   nerth::Action ParseTouch(engine::TouchPhase phase, Words& words);
   void PrintState();
 

@@ -1,6 +1,9 @@
 #include "tools/drive/state.h"
 
 #include <cmath>
+#include <cstdint>
+
+#include "engine/whole_numbers.h"
 
 namespace drive {
 namespace {
@@ -8,8 +11,12 @@ namespace {
 // Rounded, so that 38.4 does not come out as 38.399999999999999, and whole where it can be.
 Json Number(double value) {
   constexpr double kPrecision = 1e6;
-  const double rounded = std::round(value * kPrecision) / kPrecision;
-  return rounded == std::trunc(rounded) ? Json(std::llround(rounded)) : Json(rounded);
+  // Beyond this a double has no fraction to round, and the product could overflow.
+  constexpr double kAllWhole = 0x1p52;
+  const double rounded =
+      std::abs(value) < kAllWhole ? std::round(value * kPrecision) / kPrecision : value;
+  if (const auto whole = engine::Whole<std::int64_t>(rounded)) return Json(*whole);
+  return Json(rounded);
 }
 
 Json Item(std::string_view kind, nerth::Point position) {

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "nerth/common/strings.h"
 #include "nerth/common/types.h"
@@ -26,12 +27,15 @@ class Words {
     return word;
   }
 
-  double Number() {
-    constexpr double kLargest = 1e9;
+  double Number() { return Number(kLargest, kUnusable); }
+
+  // One no larger than `largest` either way. The error for a larger one quotes it, then `beyond`.
+  double Number(double largest, std::string_view beyond) {
     const std::string word = Next();
     const auto number = nerth::ReadNumber(word);
-    if (!number || std::abs(*number) > kLargest) {
-      throw std::invalid_argument(fmt::format("{} is not a number that can be used", Quote(word)));
+    if (!number) throw std::invalid_argument(fmt::format("{} {}", Quote(word), kUnusable));
+    if (std::abs(*number) > largest) {
+      throw std::invalid_argument(fmt::format("{} {}", Quote(word), beyond));
     }
     return *number;
   }
@@ -42,9 +46,11 @@ class Words {
     return static_cast<int>(number);
   }
 
-  nerth::Point Point() {
-    const double x = Number();
-    return {x, Number()};
+  nerth::Point Point() { return Point(kLargest, kUnusable); }
+
+  nerth::Point Point(double largest, std::string_view beyond) {
+    const double x = Number(largest, beyond);
+    return {x, Number(largest, beyond)};
   }
 
   // The entry that the next word names.
@@ -58,6 +64,9 @@ class Words {
   }
 
  private:
+  static constexpr double kLargest = 1e9;
+  static constexpr std::string_view kUnusable = "is not a number that can be used";
+
   std::istringstream stream_;
 };
 

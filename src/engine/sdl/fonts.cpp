@@ -10,6 +10,7 @@
 #include "engine/figures.h"
 #include "engine/sdl/handles.h"
 #include "engine/sdl/surfaces.h"
+#include "engine/shapes.h"
 
 namespace engine {
 namespace {
@@ -65,12 +66,16 @@ Vec2 Fonts::Measure(const std::string& text, const std::string& font) {
 Bitmap Fonts::Rasterize(const Lettering& lettering) {
   TTF_Font* const face = Open(lettering.font).drawing.get();
   if (!face) return {};
-  const int points = static_cast<int>(std::lround(std::max(lettering.size, 1.0) * kPointsPerPixel));
+  // No letters are drawn larger than the largest drawing, and a size that is no number is the
+  // least.
+  const double size =
+      std::isnan(lettering.size) ? 1 : std::clamp(lettering.size, 1.0, kLargestDrawing);
+  const int points = static_cast<int>(std::lround(size * kPointsPerPixel));
   TTF_SetFontSizeDPI(face, points, kDotsPerInch, kDotsPerInch);
   const SurfaceHandle letters = Render(face, lettering.text, lettering.color);
   if (!lettering.outlined) return ToBitmap(letters.get());
 
-  const int width = static_cast<int>(std::ceil(lettering.size * kOutlineShare));
+  const int width = static_cast<int>(std::ceil(size * kOutlineShare));
   TTF_SetFontOutline(face, width);
   const SurfaceHandle outline = Render(face, lettering.text, kBlack);
   TTF_SetFontOutline(face, 0);

@@ -2,11 +2,13 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
 #include "engine/media_headers.h"
 #include "engine/sdl/muted_errors.h"
+#include "engine/whole_numbers.h"
 
 namespace engine {
 namespace {
@@ -108,8 +110,10 @@ void Mixer::SetSuspended(bool suspended) {
 }
 
 void Mixer::ApplyVolume(int channel) {
-  const int level =
-      static_cast<int>(std::lround(channels_.at(channel).volume * MIX_MAX_VOLUME / kHeadroom));
+  const int level = std::clamp(
+      Saturated<int>(std::round(channels_.at(channel).volume * MIX_MAX_VOLUME / kHeadroom))
+          .value_or(0),
+      0, MIX_MAX_VOLUME);
   if (channel == musicChannel_) {
     Mix_VolumeMusic(level);
   } else {

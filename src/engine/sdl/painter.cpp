@@ -6,20 +6,21 @@
 #include <utility>
 
 #include "engine/viewport.h"
+#include "engine/whole_numbers.h"
 
 namespace engine {
 namespace {
 
 constexpr double kWholePixels = 1;
 constexpr double kSubPixels = 1.0 / 16;
-constexpr double kLargestDrawing = 4096;
 
 // In the order of BodyKind.
 constexpr std::array<Color, 3> kBodyColors{{{80, 230, 80}, {110, 130, 255}, {255, 150, 40}}};
 constexpr double kBodyFillAlpha = 0.3;
 
+// Clear for an alpha that is not a number.
 Uint8 ToByte(double alpha) {
-  return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * SDL_ALPHA_OPAQUE));
+  return Saturated<Uint8>(std::round(alpha * SDL_ALPHA_OPAQUE)).value_or(SDL_ALPHA_TRANSPARENT);
 }
 
 // Each edge goes to the grid by itself, so tiles that share an edge still share it afterwards.
@@ -85,8 +86,9 @@ void Painter::Clear() {
   SetColor(kBlack);
   SDL_RenderClear(&renderer_);
   const Area edges = Snapped(shown_, kWholePixels);
-  const SDL_Rect clip{static_cast<int>(edges.left), static_cast<int>(edges.top),
-                      static_cast<int>(edges.width), static_cast<int>(edges.height)};
+  const auto pixels = [](float edge) { return Saturated<int>(edge).value_or(0); };
+  const SDL_Rect clip{pixels(edges.left), pixels(edges.top), pixels(edges.width),
+                      pixels(edges.height)};
   SDL_RenderSetClipRect(&renderer_, &clip);
 }
 

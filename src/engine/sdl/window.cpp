@@ -15,6 +15,7 @@
 #include "engine/steering.h"
 #include "engine/stopwatch.h"
 #include "engine/viewport.h"
+#include "engine/whole_numbers.h"
 
 namespace engine {
 namespace {
@@ -80,7 +81,7 @@ void Window::WaitUntil(double time) {
   if (time <= GetEngine().clock.Now()) return;
 
   const double wait = std::max(time - parts_->stopwatch.Look(MachineTime()), 0.0);
-  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait)));
+  SDL_WaitEventTimeout(nullptr, Saturated<int>(std::ceil(wait)).value_or(0));
   const double now = parts_->stopwatch.Look(MachineTime());
   AdvanceClock(now - time < kMostLateness ? std::min(now, time) : now);
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/whole_numbers.h"
 #include "game/flight.h"
 
 namespace game::campaign {
@@ -12,7 +13,11 @@ constexpr nerth::Range kAsteroidSpin{3, 5};
 
 }  // namespace
 
-int Spawner::BucketOf(double x) { return static_cast<int>(std::floor(x / kBucketLength)) + 1; }
+// Buckets beyond an int's reach are all one, and a place that is not a number is in none that
+// comes.
+int Spawner::BucketOf(double x) {
+  return engine::Saturated<int>(std::floor(x / kBucketLength) + 1).value_or(0);
+}
 
 bool Spawner::Step(double runningMeters) {
   if (BucketOf(runningMeters + kLead) <= var.lastSpawn) return false;

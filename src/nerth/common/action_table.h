@@ -7,15 +7,17 @@
 #include <utility>
 #include <vector>
 
+#include "engine/whole_numbers.h"
 #include "nerth/common/scenes.h"
 #include "nerth/common/types.h"
 
 namespace nerth {
 
-// How many frames a duration lasts.
+// How many frames a duration lasts. One that is not a number lasts none, and a count too large for
+// an int saturates, as a move to somewhere far away may need.
 inline int FramesIn(double milliseconds) {
   constexpr double kFrameMilliseconds = 33.3;
-  return static_cast<int>(milliseconds / kFrameMilliseconds);
+  return std::max(engine::Saturated<int>(milliseconds / kFrameMilliseconds).value_or(0), 0);
 }
 
 // Each scene's frame-counted entries, by key and in the order of their making. All operations are

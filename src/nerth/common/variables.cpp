@@ -2,18 +2,18 @@
 
 namespace nerth {
 
+bool Variables::Takes(std::string_view name, const Value& value) const {
+  const Binding* binding = Find(bound_, name);
+  return !binding || binding->write(value, false);
+}
+
 bool Variables::Set(std::string_view name, const Value& value) {
   const Binding* binding = Find(bound_, name);
   if (!binding) {
     loose_[std::string(name)] = value;
     return true;
   }
-  try {
-    binding->write(value);
-    return true;
-  } catch (const Value::exception&) {
-    return false;
-  }
+  return binding->write(value, true);
 }
 
 std::optional<Value> Variables::Get(std::string_view name) const {

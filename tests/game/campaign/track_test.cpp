@@ -131,6 +131,16 @@ TEST_F(CourseTrack, TheAlienWalksToThePuzzleAndCoinsCountOnce) {
   EXPECT_EQ(global.totalGainedCoins, 1);
 }
 
+// The flight home takes the longer the farther away the ship is.
+TEST_F(CourseTrack, AShipFarOffTheCourseStillSetsOffHomeAtItsEnd) {
+  Watch({kMetro, 1, 1});
+  constexpr Point kFarAway{120, -1e12};
+  nerth.Position.Set(kShip, kFarAway);
+  RunTo("machine", 475);
+  ASSERT_TRUE(FramesUntil([&] { return At(kShip).y > kFarAway.y; }, 200));
+  EXPECT_FALSE(Shows(kAlien));
+}
+
 TEST_F(CourseTrack, AKeyThatNamesNoCourseGivesAnEmptyOne) {
   for (const CourseKey key : {CourseKey{7, 1, 1}, {0, 1, 1}, {1, 10, 1}, {2, 1, 3}, {3, 0, 0}}) {
     Begin(key);
