@@ -205,6 +205,8 @@ TEST_F(Drive, ABadLineEndsTheRunWithItsNumberAndWhatIsWrong) {
       {"tilt 0 nan", "'nan' is not a number that can be used"},
       {"state now", "there are too many arguments"},
       {"event exit", "'exit' is not one of: resume suspend"},
+      {"global world 1.5", "'world' cannot hold '1.5'"},
+      {"global level -2e9", "'level' cannot hold '-2e9'"},
       {"global lives 1",
        "'lives' is not one of: level part popUpAfter shipLifes shipLooseLifes totalGainedCoins "
        "world"},

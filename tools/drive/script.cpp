@@ -117,7 +117,8 @@ Action Script::ParseGlobal(Words& words) {
       {"shipLooseLifes", &Global::shipLooseLifes},
       {"totalGainedCoins", &Global::totalGainedCoins},
   });
-  return [this, field, value = words.WholeNumber()] { game_.global.*field = value; };
+  const std::string name = words.Last();
+  return [this, field, value = words.WholeNumberFor(name)] { game_.global.*field = value; };
 }
 
 Action Script::ParseLoad(Words& words) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/whole_numbers.h"
 #include "nerth/common/strings.h"
 #include "nerth/common/types.h"
 #include "tools/drive/readable.h"
@@ -22,10 +23,12 @@ class Words {
   bool AtEnd() { return (stream_ >> std::ws).eof(); }
 
   std::string Next() {
-    std::string word;
-    if (!(stream_ >> word)) throw std::invalid_argument("an argument is missing");
-    return word;
+    if (!(stream_ >> last_)) throw std::invalid_argument("an argument is missing");
+    return last_;
   }
+
+  // The word that was taken last.
+  const std::string& Last() const { return last_; }
 
   double Number() { return Number(kLargest, kUnusable); }
 
@@ -44,6 +47,18 @@ class Words {
     const double number = Number();
     if (number != std::trunc(number)) throw std::invalid_argument("a whole number is needed");
     return static_cast<int>(number);
+  }
+
+  // A whole number for what `holder` names, which holds no other.
+  int WholeNumberFor(std::string_view holder) {
+    const std::string word = Next();
+    const auto number = nerth::ReadNumber(word);
+    const auto whole =
+        number && std::abs(*number) <= kLargest ? engine::Whole<int>(*number) : std::nullopt;
+    if (!whole) {
+      throw std::invalid_argument(fmt::format("{} cannot hold {}", Quote(holder), Quote(word)));
+    }
+    return *whole;
   }
 
   nerth::Point Point() { return Point(kLargest, kUnusable); }
@@ -68,6 +83,7 @@ class Words {
   static constexpr std::string_view kUnusable = "is not a number that can be used";
 
   std::istringstream stream_;
+  std::string last_;
 };
 
 }  // namespace drive
