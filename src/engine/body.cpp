@@ -43,10 +43,18 @@ bool Fits(double value) { return std::abs(value) <= kLargest; }
 
 double Metres(double pixels) { return pixels / kPixelsPerMetre; }
 
-void CheckFits(const BodyDefinition& definition, std::string_view what,
-               std::initializer_list<double> values) {
-  if (!std::ranges::all_of(values, Fits)) {
-    throw Refusal(definition.name, fmt::format("has a {} that the world cannot hold", what));
+// In metres, along either axis from the body's place. Box2D works out where two shapes meet with
+// products of four of their distances, and aborts when one overflows, from shapes that reach about
+// 2e9 m; under the strongest gravity the world takes, shapes that reach 1e7 m spin into speeds it
+// cannot hold. A body without density meets others as well, and any body may become dynamic.
+constexpr double kShapeReach = 1e6;
+
+bool IsWithinShapeReach(double pixels) { return std::abs(Metres(pixels)) <= kShapeReach; }
+
+void CheckReach(const BodyDefinition& definition, std::initializer_list<double> pixels) {
+  if (!std::ranges::all_of(pixels, IsWithinShapeReach)) {
+    throw Refusal(definition.name, fmt::format("reaches farther than {:g} from its place",
+                                               kShapeReach * kPixelsPerMetre));
   }
 }
 
@@ -60,12 +68,16 @@ struct MaterialRange {
   double highest;
 };
 
+// A bounce above one speeds up what meets, and under the strongest gravity the world takes, the
+// pushes that it makes leave single precision from a bounce of about 1000.
+constexpr double kLargestBounce = 10;
+
 // Box2D takes a negative density, and gives the body a negative mass that contacts push the wrong
 // way. It mixes two frictions as the square root of their product, which must be a number.
 const std::array kMaterialRanges{
     MaterialRange{"density", &BodyDefinition::density, 0, kLargest},
     MaterialRange{"friction", &BodyDefinition::friction, 0, kFarthestReach},
-    MaterialRange{"bounce", &BodyDefinition::bounce, -kFarthestReach, kFarthestReach},
+    MaterialRange{"bounce", &BodyDefinition::bounce, -kFarthestReach, kLargestBounce},
 };
 
 void CheckMaterial(const BodyDefinition& definition) {
@@ -83,13 +95,11 @@ void CheckNumbers(const BodyDefinition& definition) {
   if (!Body::CanTurnTo(definition.rotation)) throw Refusal(definition.name, kCannotTurn);
   // A round body keeps its radius, and an outline its corners, whatever its size.
   if (definition.radius) {
-    CheckFits(definition, "radius", {Metres(*definition.radius)});
+    CheckReach(definition, {*definition.radius});
   } else if (definition.outline.empty()) {
-    CheckFits(definition, "size", {Metres(definition.size.x), Metres(definition.size.y)});
+    CheckReach(definition, {definition.size.x / 2, definition.size.y / 2});
   } else {
-    for (const Vec2 corner : definition.outline) {
-      CheckFits(definition, "corner", {Metres(corner.x), Metres(corner.y)});
-    }
+    for (const Vec2 corner : definition.outline) CheckReach(definition, {corner.x, corner.y});
   }
   CheckMaterial(definition);
 }
@@ -198,6 +208,26 @@ std::unique_ptr<b2Shape> MakeShape(const BodyDefinition& definition) {
   return polygon;
 }
 
+// In kilograms. Box2D solves a contact with products of the inverses of masses, which leave single
+// precision for bodies lighter than about 1e-22 or heavier than about 5e19, and pushes with a mass
+// times a speed, which under the strongest gravity the world takes does so from about 1e12.
+constexpr double kLightest = 1e-15;
+constexpr double kHeaviest = 1e10;
+
+// A body without density weighs a kilogram to Box2D, and never turns.
+void CheckWeight(const BodyDefinition& definition, const b2Shape& shape) {
+  if (definition.density == 0) return;
+  b2MassData atOne;
+  shape.ComputeMass(&atOne, 1);
+  const double lightest = kLightest / atOne.mass;
+  const double heaviest = kHeaviest / atOne.mass;
+  if (!(definition.density >= lightest && definition.density <= heaviest)) {
+    throw Refusal(definition.name,
+                  fmt::format("has a density of {}, outside {:.2g} to {:.2g} for its size",
+                              definition.density, lightest, heaviest));
+  }
+}
+
 // b2Body::ResetMassData asserts that the turning inertia about the centre of mass is positive,
 // which rounding takes away from a shape too far from its body's origin or too large. This is its
 // sum, in its single precision; a body of any kind may become dynamic.
@@ -218,6 +248,7 @@ void CheckMass(const BodyDefinition& definition, const b2Shape& shape, float den
 b2Body* MakeBody(b2World& world, const BodyDefinition& definition, Body& owner) {
   CheckNumbers(definition);
   const auto shape = MakeShape(definition);
+  CheckWeight(definition, *shape);
   CheckMass(definition, *shape, static_cast<float>(definition.density));
   b2FixtureDef fixture;
   fixture.shape = shape.get();

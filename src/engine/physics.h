@@ -107,8 +107,11 @@ class Physics {
 
   // Throws an invalid_argument for what Box2D would abort on: a number that is not finite in
   // single precision, an outline whose hull does not have three to eight corners round some area,
-  // or a shape so large or so far off that its area or mass rounds to nothing. Also for what it
-  // would take and get wrong: a negative density, or a friction that is negative or too large.
+  // a shape of any density or kind that reaches more than 3e7 pixels from the body's place along
+  // either axis, or one so far off its place that its inertia rounds to nothing. Also for what it
+  // would take and get wrong: a negative density, one that makes the body lighter than 1e-15 kg or
+  // heavier than 1e10 kg at 30 pixels to the metre (a density of 0 makes a kilogram that never
+  // turns), a friction that is negative or too large, or a bounce above 10.
   std::unique_ptr<Body> NewBody(const BodyDefinition& definition);
   std::size_t BodyCount() const;
   // Of the active bodies.

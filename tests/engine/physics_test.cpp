@@ -119,7 +119,13 @@ TEST_F(World, ShapesWithoutAreaDoNotAbort) {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
+bool IsSomewhere(const Body& body) {
+  const Vec2 at = body.Position();
+  return std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(body.Rotation());
+}
+
 TEST_F(World, WhatBox2DWouldAbortOnOrGetWrongIsRefused) {
+  engine.physics.SetGravity({0, 10});
   const std::pair<const char*, BodyDefinition> refused[] = {
       {"a corner that is not a number", {.outline = {{0, 0}, {10, 0}, {kNaN, 10}}}},
       {"an infinite corner", {.outline = {{0, 0}, {kInfinity, 0}, {0, 10}}}},
@@ -139,13 +145,33 @@ TEST_F(World, WhatBox2DWouldAbortOnOrGetWrongIsRefused) {
       {"a negative friction", {.friction = -0.3}},
       {"a friction too large to mix with another", {.friction = 1e20}},
       {"an infinite bounce", {.bounce = -kInfinity}},
+      // Box2D takes these, and aborts when another body meets them.
+      {"an outline too large to meet, without density",
+       {.outline = {{0, 0}, {1e12, 0}, {0, 1e12}}, .density = 0}},
+      {"a box too large to meet, without density", {.size = {1e12, 1e12}, .density = 0}},
+      // Box2D takes these, and they, or what they meet, end up nowhere.
+      {"a circle too large to meet, without density", {.radius = 1e17, .density = 0}},
+      {"a mass too large to push", {.size = {40, 40}, .density = 1e20}},
+      {"a mass too small for single precision", {.size = {40, 40}, .density = 1e-45}},
+      // Taken, it leaves large bodies that meet under a strong pull nowhere.
+      {"a bounce far beyond one", {.size = {40, 40}, .bounce = 1e10}},
   };
+  // What meets a body that is wrongly taken: a floor, a box on it, and a wide outline round them.
+  const auto floor = engine.physics.NewBody(
+      {.name = "floor", .kind = BodyKind::kStatic, .position = {0, 40}, .size = {400, 40}});
+  const auto box = engine.physics.NewBody({.name = "box", .position = {60, 0}, .size = {40, 40}});
+  const auto wide = engine.physics.NewBody({.name = "wide",
+                                            .position = {100, -100},
+                                            .outline = {{0, 0}, {1e5, 0}, {0, 1e5}},
+                                            .density = 0});
   for (const auto& [what, definition] : refused) {
     for (const BodyKind kind : {BodyKind::kStatic, BodyKind::kDynamic}) {
       BodyDefinition named = definition;
       named.name = what;
       named.kind = kind;
-      EXPECT_THROW(engine.physics.NewBody(named), std::invalid_argument) << what;
+      std::unique_ptr<Body> body;
+      EXPECT_THROW(body = engine.physics.NewBody(named), std::invalid_argument) << what;
+      headless.RunFrames(10);
     }
   }
   // Far off, but near enough for single precision.
@@ -153,7 +179,8 @@ TEST_F(World, WhatBox2DWouldAbortOnOrGetWrongIsRefused) {
   far->SetKind(BodyKind::kStatic);
   far->SetKind(BodyKind::kDynamic);
   headless.RunFrames(1);
-  EXPECT_EQ(engine.physics.BodyCount(), 1);
+  EXPECT_EQ(engine.physics.BodyCount(), 4);
+  EXPECT_TRUE(IsSomewhere(*floor) && IsSomewhere(*box) && IsSomewhere(*wide));
 }
 
 TEST_F(World, ABodyNeverTakesAPlaceOrAngleThatTheWorldCannotHold) {
@@ -188,11 +215,19 @@ TEST_F(World, AnOutlineIsTheHullOfItsCornersInWhateverOrder) {
                                             near(square[3])));
 }
 
-// Outlines of the kinds that go wrong: corners on a line or on top of each other, corners nearly
-// as near as the world welds, shapes too large or too far off for single precision.
+// Bodies whose outlines are of the kinds that go wrong: corners on a line or on top of each other,
+// corners nearly as near as the world welds, shapes too large or too far off for single precision.
+// Some stay where they are, and some have no density, so that nothing weighs them.
 class RandomOutlines {
  public:
-  std::vector<Vec2> Next() {
+  BodyDefinition Next() {
+    const BodyKind kind = Chance(3) ? BodyKind::kStatic : BodyKind::kDynamic;
+    const double density = Chance(3) ? 0 : 1;
+    return {.kind = kind, .outline = Corners(), .density = density};
+  }
+
+ private:
+  std::vector<Vec2> Corners() {
     const double spread = std::pow(10, Uniform(-1, 22));
     const Vec2 offset = Chance(4) ? Vec2(Signed(std::pow(10, Uniform(2, 8))), 0) : Vec2();
     std::vector<Vec2> corners(std::uniform_int_distribution(1, 10)(random_));
@@ -210,7 +245,6 @@ class RandomOutlines {
     return corners;
   }
 
- private:
   double Uniform(double from, double to) {
     return std::uniform_real_distribution(from, to)(random_);
   }
@@ -227,12 +261,13 @@ TEST_F(World, TheWorldBuildsEveryOutlineThatIsNotRefusedAsTheHullOfItsCorners) {
   engine.physics.SetGravity({0, 10});
   RandomOutlines outlines;
   int taken = 0;
-  for (int batch = 0; batch < 80; ++batch) {
+  for (int batch = 0; batch < 120; ++batch) {
     std::vector<std::unique_ptr<Body>> bodies;
     for (int i = 0; i < 100; ++i) {
-      const std::vector<Vec2> corners = outlines.Next();
+      const BodyDefinition definition = outlines.Next();
+      const std::vector<Vec2>& corners = definition.outline;
       try {
-        bodies.push_back(engine.physics.NewBody({.outline = corners}));
+        bodies.push_back(engine.physics.NewBody(definition));
       } catch (const std::invalid_argument&) {
         continue;
       }
@@ -245,13 +280,144 @@ TEST_F(World, TheWorldBuildsEveryOutlineThatIsNotRefusedAsTheHullOfItsCorners) {
     }
     taken += static_cast<int>(bodies.size());
     headless.RunFrames(2);
-    for (const auto& body : bodies) {
-      const Vec2 at = body->Position();
-      EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(body->Rotation()));
-    }
+    for (const auto& body : bodies) EXPECT_TRUE(IsSomewhere(*body));
   }
   // Box2D alone aborts on more than half of them.
   EXPECT_GT(taken, 2000);
+}
+
+// The end of what the world takes, between a value that it takes and one that it refuses, however
+// many powers of ten apart.
+double Edge(const std::function<bool(double)>& takes, double taken, double refused) {
+  for (int i = 0; i < 64; ++i) {
+    const double middle = std::sqrt(taken) * std::sqrt(refused);
+    (takes(middle) ? taken : refused) = middle;
+  }
+  return taken;
+}
+
+// Bodies at the ends of what the world takes, each meeting each, on an ordinary floor.
+class Extremes : public World {
+ protected:
+  struct Extreme {
+    std::string name;
+    BodyDefinition definition;
+  };
+
+  bool Takes(const BodyDefinition& definition) {
+    try {
+      engine.physics.NewBody(definition);
+      return true;
+    } catch (const std::invalid_argument&) {
+      return false;
+    }
+  }
+
+  // The largest that is taken of a shape without density.
+  BodyDefinition Largest(const std::function<BodyDefinition(double)>& shape) {
+    return shape(Edge([&](double size) { return Takes(shape(size)); }, 40, 1e300));
+  }
+
+  // The shape as light and as heavy as it is taken, and without density.
+  void AddWeights(const std::string& name, BodyDefinition shape) {
+    shape.density = 0;
+    extremes.push_back({name + " without density", shape});
+    const auto weighs = [&](double density) {
+      shape.density = density;
+      return Takes(shape);
+    };
+    double some = 1e-30;
+    while (some < 1e30 && !weighs(some)) some *= 10;
+    if (!weighs(some)) return;
+    for (const auto& [end, density] : {std::pair{"lightest", Edge(weighs, some, 1e-300)},
+                                       std::pair{"heaviest", Edge(weighs, some, 1e300)}}) {
+      shape.density = density;
+      extremes.push_back({name + ", " + end, shape});
+    }
+  }
+
+  // The pairs at the place of which a body, or the floor, is nowhere after a second and a half.
+  std::vector<std::string> LostPairs(Vec2 place) {
+    std::vector<std::string> lost;
+    for (const Extreme& first : extremes) {
+      for (const BodyKind kind : {BodyKind::kStatic, BodyKind::kDynamic}) {
+        for (const Extreme* second : Partners()) {
+          std::vector<std::unique_ptr<Body>> bodies;
+          bodies.push_back(engine.physics.NewBody(
+              {.kind = BodyKind::kStatic, .position = place + Vec2(0, 40), .size = {400, 40}}));
+          BodyDefinition definition = first.definition;
+          definition.kind = kind;
+          definition.position = place;
+          bodies.push_back(engine.physics.NewBody(definition));
+          if (second) {
+            definition = second->definition;
+            definition.position = place + Vec2(15, -25);
+            definition.rotation = 20;
+            bodies.push_back(engine.physics.NewBody(definition));
+          }
+          headless.RunFrames(90);
+          if (!std::ranges::all_of(bodies, [](const auto& body) { return IsSomewhere(*body); })) {
+            lost.push_back(first.name + (kind == BodyKind::kStatic ? " (static)" : "") + " and " +
+                           (second ? second->name : "the floor alone"));
+          }
+        }
+      }
+    }
+    return lost;
+  }
+
+  std::vector<const Extreme*> Partners() const {
+    std::vector<const Extreme*> partners{nullptr};
+    for (const Extreme& extreme : extremes) partners.push_back(&extreme);
+    return partners;
+  }
+
+  std::vector<Extreme> extremes;
+};
+
+TEST_F(Extremes, BodiesAtTheEndsOfWhatIsTakenStaySomewhereWhereverTheyMeet) {
+  const std::pair<std::string, BodyDefinition> shapes[] = {
+      {"the largest box", Largest([](double size) {
+         return BodyDefinition{.size = {size, size}, .density = 0};
+       })},
+      {"the largest circle",
+       Largest([](double radius) { return BodyDefinition{.radius = radius, .density = 0}; })},
+      {"the largest outline", Largest([](double leg) {
+         return BodyDefinition{.outline = {{0, 0}, {leg, 0}, {0, leg}}, .density = 0};
+       })},
+      {"an outline as far off its place as it may be", Largest([](double off) {
+         return BodyDefinition{.outline = {{off, 0}, {off, 10}, {off - 10, 0}}, .density = 0};
+       })},
+      {"a box", {.size = {40, 40}}},
+      {"the smallest box", {.size = {0, 0}}},
+  };
+  const double bounce = Edge([&](double value) { return Takes({.bounce = value}); }, 0.2, 1e300);
+  const double friction =
+      Edge([&](double value) { return Takes({.friction = value}); }, 0.3, 1e300);
+  for (auto [name, shape] : shapes) {
+    shape.bounce = bounce;
+    shape.friction = friction;
+    AddWeights(name, shape);
+  }
+  extremes.push_back({"an ordinary box", {.size = {40, 40}}});
+  const double sinking = -Edge([&](double value) { return Takes({.bounce = -value}); }, 1, 1e300);
+  extremes.push_back({"a box that bounces least", {.size = {40, 40}, .bounce = sinking}});
+
+  const double farthest = Edge([](double x) { return Body::CanStandAt({x, x}); }, 1, 1e300);
+  // A pull that the world cannot solve with leaves the gravity as it was.
+  const double strongest = Edge(
+      [&](double pull) {
+        engine.physics.SetGravity({0, 10});
+        engine.physics.SetGravity({0, pull});
+        return engine.physics.Gravity().y != 10;
+      },
+      20, 1e300);
+  for (const double gravity : {10.0, strongest}) {
+    engine.physics.SetGravity({0, gravity});
+    for (const Vec2 place : {Vec2(), Vec2(farthest, farthest)}) {
+      EXPECT_THAT(LostPairs(place), IsEmpty()) << gravity << " " << place.x;
+    }
+  }
 }
 
 }  // namespace

@@ -118,11 +118,14 @@ TEST_F(Bodied, ABodyThatTheWorldRefusesCostsOnlyItsOwnBody) {
       {.scale = {1e300, 1e300}},
       {.scale = {kInfinity, kInfinity}, .radius = true},
       {.density = kInfinity},
+      {.density = 0, .shape = {{0, 0}, {1e12, 0}, {0, 1e12}}, .isStatic = true},
       // Box2D takes these, and two bodies that meet end up nowhere.
       {.density = -1},
       {.friction = -0.3},
       {.friction = 1e20},
       {.bounce = 1e37},
+      {.density = 1e30, .bounce = 1e10},
+      {.density = 1e-45},
   };
   // Taken, whatever the order of its corners.
   const PhysicsDefinition kCrosswiseSquare{.shape = {{0, 0}, {10, 10}, {10, 0}, {0, 10}},
