@@ -53,7 +53,7 @@ bool IsWithinShapeReach(double pixels) { return std::abs(Metres(pixels)) <= kSha
 
 void CheckReach(const BodyDefinition& definition, std::initializer_list<double> pixels) {
   if (!std::ranges::all_of(pixels, IsWithinShapeReach)) {
-    throw Refusal(definition.name, fmt::format("reaches farther than {:g} from its place",
+    throw Refusal(definition.name, fmt::format("reaches farther than {:g} pixels from its place",
                                                kShapeReach * kPixelsPerMetre));
   }
 }
