@@ -21,8 +21,11 @@ Vec2 FromCentre(const Bitmap& bitmap, int x, int y) {
   return Vec2(x + 0.5, y + 0.5) - bitmap.Size() / 2;
 }
 
-// How much of a pixel lies inside an edge that is `distance` outside of its centre.
-double Coverage(double distance) { return std::clamp(0.5 + distance, 0.0, 1.0); }
+// How much of a pixel lies inside an edge that is `distance` outside of its centre. None, for a
+// distance that is no number.
+double Coverage(double distance) {
+  return std::isnan(distance) ? 0 : std::clamp(0.5 + distance, 0.0, 1.0);
+}
 
 // NOLINTNEXTLINE(bugprone-incorrect-roundings): the value is never negative.
 std::uint8_t ToByte(double value) { return static_cast<std::uint8_t>(value + 0.5); }
@@ -50,7 +53,9 @@ Pixel Shade(const Paint& paint, double depth) {
 double DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
   const auto dot = [](Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; };
   const Vec2 along = to - from;
-  const double share = from == to ? 0 : dot(point - from, along) / dot(along, along);
+  // Two ends can be apart by a length whose square is none.
+  const double square = dot(along, along);
+  const double share = square == 0 ? 0 : dot(point - from, along) / square;
   return Length(point - from - along * std::clamp(share, 0.0, 1.0));
 }
 

@@ -35,4 +35,14 @@ std::optional<T> Saturated(double number) {
   return static_cast<T>(number);
 }
 
+// The sum, or the nearer end of T's range beyond it.
+template <std::integral T>
+T SaturatedSum(T first, T second) {
+  constexpr T kLowest = std::numeric_limits<T>::min();
+  constexpr T kHighest = std::numeric_limits<T>::max();
+  if (second > 0 && first > kHighest - second) return kHighest;
+  if (second < 0 && first < kLowest - second) return kLowest;
+  return first + second;
+}
+
 }  // namespace engine

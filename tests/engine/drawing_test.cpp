@@ -88,6 +88,22 @@ TEST_F(Drawing, ShapesHaveTheirFillStrokeAndCorners) {
   EXPECT_EQ(At({300, 200}), At({250, 200})) << "a join is painted once";
 }
 
+// The software renderer would scale each through a surface of its whole size on the screen.
+TEST_F(Drawing, FiguresBlownUpFarBeyondTheScreenAreLeftOutAndTheRestIsDrawn) {
+  const auto flag = engine.display.NewPicture(MakeFlag(), {20, 20});
+  flag->position = {240, 160};
+  flag->scale = {2000, 2000};
+  const auto box = engine.display.NewRectangle({1e6, 1e6}, 10);
+  const auto line = engine.display.NewPolyline({{0, 0}, {1e6, 50}});
+  line->width = 1e300;
+  const auto shown = engine.display.NewRectangle({20, 20});
+  shown->paint.fill = kRed;
+  shown->position = {100, 100};
+  Shoot();
+  EXPECT_EQ(At({100, 100}), kRed);
+  EXPECT_EQ(At({300, 250}), kBlack);
+}
+
 TEST_F(Drawing, AnOutlineSurroundsTheLettersOnBothSides) {
   const auto field = engine.display.NewRectangle({2000, 2000});
   field->paint.fill = kBlue;

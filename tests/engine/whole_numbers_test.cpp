@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -36,6 +37,22 @@ TEST(WholeNumbers, AreTakenOnlyWithinRangeOrSaturateAtItsEnds) {
   EXPECT_EQ(Saturated<std::uint8_t>(255.9), 255);
   EXPECT_EQ(Saturated<std::uint8_t>(-0.9), 0);
   EXPECT_EQ(Saturated<std::uint64_t>(0x1p64), std::numeric_limits<std::uint64_t>::max());
+}
+
+TEST(WholeNumbers, ASumStopsAtTheEndsOfTheRange) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  const std::array<int, 3> cases[] = {
+      {2, 3, 5},
+      {kMost, 1, kMost},
+      {kMost - 1, 1, kMost},
+      {kLeast, -1, kLeast},
+      {kLeast, kMost, -1},
+      {1'000'000'000, 2'000'000'000, kMost},
+  };
+  for (const auto& [first, second, sum] : cases) {
+    EXPECT_EQ(SaturatedSum(first, second), sum) << first << " + " << second;
+  }
 }
 
 }  // namespace

@@ -55,6 +55,14 @@ TEST_F(Actions, ATimeTooLongToCountRunsOnAndOneThatIsNoNumberIsNone) {
   EXPECT_EQ(nerth->Alpha.Get("text"), 0);
 }
 
+TEST_F(Actions, AWaitWithoutAKeyTakesOneThatIsFreeEvenAfterTheLastNumber) {
+  nerth->Wait.Time(TimerKey{std::numeric_limits<int>::max()}, 100, Note("last"));
+  nerth->Wait.Time(TimerKey{1}, 100, Note("first"));
+  nerth->Wait.Time(30, Note("keyless"));
+  // Neither is replaced.
+  EXPECT_THAT(Timeline(5), ElementsAre("keyless 1", "last 4", "first 4"));
+}
+
 TEST_F(Actions, AMoveOnlyAddsItsStepsAndCanBeHalted) {
   nerth->Move.Position("ship", {150, 30}, 500, Note("moved"));
   device->RunFrames(5);

@@ -43,6 +43,14 @@ double DensityOf(const Figure& figure, const Placement& placement) {
                   kLargestDrawing / std::max({size.x, size.y, 1.0}));
 }
 
+// SDL's software renderer scales a copy through a surface of the copy's whole size, which for a
+// picture blown up far beyond the screen takes gigabytes, or overflows and crashes. Such a copy
+// would cover the screen many times over, and is left out.
+bool CanCopyTo(const Area& area) {
+  constexpr double kLargestCopy = 2 * kLargestDrawing;
+  return area.width <= kLargestCopy && area.height <= kLargestCopy;
+}
+
 bool IsSoftware(SDL_Renderer& renderer) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(&renderer, &info);
@@ -144,7 +152,7 @@ void Painter::Copy(const Texture& texture, const Box& box, const Placement& plac
                    double grid) {
   const Vec2 size = box.size * placement.scale;
   const Area area = Snapped({placement.ToOuter(box.centre), size}, grid);
-  if (!texture.handle || area.IsEmpty()) return;
+  if (!texture.handle || area.IsEmpty() || !CanCopyTo(area)) return;
 
   const int flip = (size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (size.y < 0 ? SDL_FLIP_VERTICAL : 0);
   stamps_.push_back({.area = area,

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/whole_numbers.h"
 #include "game/campaign/end_run.h"
 #include "game/campaign/helm.h"
 #include "game/campaign/hull.h"
@@ -26,8 +27,11 @@ class CourseRun {
   // The ship touches `other`.
   void Meet(std::string_view other, ContactPhase phase);
   void Resume();
-  // A course that is not won costs no lives.
-  void GiveLivesBack() { global_.shipLifes += std::exchange(global_.shipLooseLifes, 0); }
+  // A course that is not won costs no lives. A script may have given any number of either.
+  void GiveLivesBack() {
+    global_.shipLifes =
+        engine::SaturatedSum(global_.shipLifes, std::exchange(global_.shipLooseLifes, 0));
+  }
 
  private:
   // True once the ship is lost.

@@ -1,6 +1,8 @@
 #include "nerth/api/action_groups.h"
 
 #include <algorithm>
+#include <limits>
+#include <set>
 
 #include "nerth/common/strings.h"
 
@@ -32,11 +34,16 @@ void TransitionGroup::onTransition() {
 }
 
 TimerKey WaitGroup::FreeKey() {
-  int highest = 0;
+  std::set<int> used;
   for (const TimerKey& key : table_.Keys()) {
-    if (const int* number = std::get_if<int>(&key)) highest = std::max(highest, *number);
+    if (const int* number = std::get_if<int>(&key)) used.insert(*number);
   }
-  return highest + 1;
+  const int highest = used.empty() ? 0 : std::max(*used.rbegin(), 0);
+  if (highest < std::numeric_limits<int>::max()) return highest + 1;
+  // A scene took the last number there is, so the first that it left free will do.
+  int free = 1;
+  while (used.contains(free)) ++free;
+  return free;
 }
 
 void WaitGroup::Add(TimerKey key, double time, Action function, int times) {
