@@ -3,7 +3,9 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 
 # Definitions use designated initialisers and leave most fields out.
-add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Werror -Wno-missing-field-initializers)
+# A number from outside or from the world is made whole only where it is checked, never unseen.
+add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wfloat-conversion -Werror
+                    -Wno-missing-field-initializers)
 # A warning that only the optimiser or another compiler finds must not keep a player from playing.
 add_compile_options($<$<CONFIG:Release>:-Wno-error>)
 
