@@ -18,7 +18,7 @@ inline constexpr char kCommandHelp[] = R"(Commands:
   press|drag|release X Y      one phase of a touch
   tilt X Y                    hold the device so, in g up to 8; level flight is 0 -0.5
   event suspend|resume        an application event
-  global KEY NUMBER           set a field of Global
+  global KEY NUMBER           set a field of Global, to a whole number up to 1e9 either way
   load SCENE [KEY=VALUE]...   switch scenes without a fade
   shot FILE.png               draw the screen
   state                       print one line of JSON)";
