@@ -7,6 +7,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -45,8 +46,8 @@ double Metres(double pixels) { return pixels / kPixelsPerMetre; }
 
 // In metres, along either axis from the body's place. Box2D works out where two shapes meet with
 // products of four of their distances, and aborts when one overflows, from shapes that reach about
-// 2e9 m; under the strongest gravity the world takes, shapes that reach 1e7 m spin into speeds it
-// cannot hold. A body without density meets others as well, and any body may become dynamic.
+// 2e9 m; far larger ones than this spin into speeds that it cannot hold. A body without density
+// meets others as well, and any body may become dynamic.
 constexpr double kShapeReach = 1e6;
 
 bool IsWithinShapeReach(double pixels) { return std::abs(Metres(pixels)) <= kShapeReach; }
@@ -68,8 +69,7 @@ struct MaterialRange {
   double highest;
 };
 
-// A bounce above one speeds up what meets, and under the strongest gravity the world takes, the
-// pushes that it makes leave single precision from a bounce of about 1000.
+// A bounce above one speeds up what meets, and the pushes of a large one leave single precision.
 constexpr double kLargestBounce = 10;
 
 // Box2D takes a negative density, and gives the body a negative mass that contacts push the wrong
@@ -91,6 +91,12 @@ void CheckMaterial(const BodyDefinition& definition) {
 }
 
 void CheckNumbers(const BodyDefinition& definition) {
+  // Box2D keeps a group in 16 bits, where another number would stand for another group.
+  if (!std::in_range<int16>(definition.group)) {
+    throw Refusal(definition.name, fmt::format("has a group of {}, outside {} to {}",
+                                               definition.group, std::numeric_limits<int16>::min(),
+                                               std::numeric_limits<int16>::max()));
+  }
   if (!Body::CanStandAt(definition.position)) throw Refusal(definition.name, kCannotStand);
   if (!Body::CanTurnTo(definition.rotation)) throw Refusal(definition.name, kCannotTurn);
   // A round body keeps its radius, and an outline its corners, whatever its size.
@@ -210,7 +216,7 @@ std::unique_ptr<b2Shape> MakeShape(const BodyDefinition& definition) {
 
 // In kilograms. Box2D solves a contact with products of the inverses of masses, which leave single
 // precision for bodies lighter than about 1e-22 or heavier than about 5e19, and pushes with a mass
-// times a speed, which under the strongest gravity the world takes does so from about 1e12.
+// times a speed; these leave room for a pile of such bodies under the strongest pull.
 constexpr double kLightest = 1e-15;
 constexpr double kHeaviest = 1e10;
 

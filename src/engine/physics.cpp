@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include <cmath>
 #include <utility>
 
 #include "engine/physics_units.h"
@@ -83,7 +84,9 @@ std::vector<BodyOutline> Physics::Outlines() const {
 Vec2 Physics::Gravity() const { return {world_->GetGravity().x, world_->GetGravity().y}; }
 
 void Physics::SetGravity(Vec2 gravity) {
-  if (!IsWithinReach(gravity.x) || !IsWithinReach(gravity.y)) return;
+  // Far stronger pulls leave a pile of bodies at the ends of what the world takes nowhere.
+  constexpr double kStrongestPull = 1e4;
+  if (!(std::abs(gravity.x) <= kStrongestPull && std::abs(gravity.y) <= kStrongestPull)) return;
   world_->SetGravity({static_cast<float>(gravity.x), static_cast<float>(gravity.y)});
 }
 

@@ -122,7 +122,8 @@ class Physics {
   void Pause() { running_ = false; }
   // In metres a second squared, at 30 pixels to the metre.
   Vec2 Gravity() const;
-  // A pull too strong for the world to solve with leaves the gravity as it was.
+  // A pull too strong for the world to solve with, above 1e4 either way, leaves the gravity as it
+  // was.
   void SetGravity(Vec2 gravity);
 
   PhysicsDrawMode drawMode = PhysicsDrawMode::kNormal;

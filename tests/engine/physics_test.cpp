@@ -5,6 +5,7 @@
 #include <memory>
 #include <random>
 #include <stdexcept>
+#include <tuple>
 
 #include "engine_fixture.h"
 
@@ -93,7 +94,7 @@ TEST_F(World, BodiesOfOneNegativeGroupAndInactiveOnesNeverMeet) {
 TEST_F(World, GravityIsInMetresAndAPauseHoldsEverything) {
   engine.physics.SetGravity({0, 10});
   // Pulls that would leave every body nowhere.
-  for (const Vec2 pull : {Vec2(0, std::nan("")), Vec2(1e39, 0), Vec2(0, -1e20)}) {
+  for (const Vec2 pull : {Vec2(0, std::nan("")), Vec2(1e39, 0), Vec2(0, -1e20), Vec2(2e4, 0)}) {
     engine.physics.SetGravity(pull);
   }
   EXPECT_EQ(engine.physics.Gravity(), Vec2(0, 10));
@@ -145,6 +146,9 @@ TEST_F(World, WhatBox2DWouldAbortOnOrGetWrongIsRefused) {
       {"a negative friction", {.friction = -0.3}},
       {"a friction too large to mix with another", {.friction = 1e20}},
       {"an infinite bounce", {.bounce = -kInfinity}},
+      // Box2D keeps a group in 16 bits, where these would stand for others.
+      {"a group too high to keep", {.group = 32768}},
+      {"a group too low to keep", {.group = -32769}},
       // Box2D takes these, and aborts when another body meets them.
       {"an outline too large to meet, without density",
        {.outline = {{0, 0}, {1e12, 0}, {0, 1e12}}, .density = 0}},
@@ -366,6 +370,42 @@ class Extremes : public World {
     return lost;
   }
 
+  // The seeds of the piles of extremes, dropped every which way onto a floor there, of which a body
+  // is nowhere after three seconds.
+  std::vector<int> LostPiles(Vec2 place, double gravity) {
+    constexpr int kPiles = 20;
+    constexpr std::size_t kPileSize = 20;
+    std::vector<int> lost;
+    for (int seed = 0; seed < kPiles; ++seed) {
+      std::mt19937 random(seed);  // NOLINT(bugprone-random-generator-seed)
+      const auto within = [&random](double from, double to) {
+        return std::uniform_real_distribution(from, to)(random);
+      };
+      // A world of its own, which nothing has stepped before.
+      Headless pile{{.assets = support::AssetFolder(), .documents = folder.Path()}};
+      Physics& physics = pile.GetEngine().physics;
+      physics.SetGravity({0, gravity});
+      physics.Start();
+      std::vector<std::unique_ptr<Body>> bodies;
+      bodies.push_back(physics.NewBody(
+          {.kind = BodyKind::kStatic, .position = place + Vec2(0, 40), .size = {400, 40}}));
+      for (std::size_t body = 0; body < kPileSize; ++body) {
+        const auto which = static_cast<std::size_t>(within(0, extremes.size()));
+        BodyDefinition definition = extremes.at(which).definition;
+        definition.position = place + Vec2(within(-100, 100), within(-200, 0));
+        definition.rotation = within(0, 360);
+        const auto material = static_cast<std::size_t>(within(0, materials.size()));
+        std::tie(definition.bounce, definition.friction) = materials.at(material);
+        bodies.push_back(physics.NewBody(definition));
+      }
+      pile.RunFrames(90);
+      if (!std::ranges::all_of(bodies, [](const auto& body) { return IsSomewhere(*body); })) {
+        lost.push_back(seed);
+      }
+    }
+    return lost;
+  }
+
   std::vector<const Extreme*> Partners() const {
     std::vector<const Extreme*> partners{nullptr};
     for (const Extreme& extreme : extremes) partners.push_back(&extreme);
@@ -373,6 +413,8 @@ class Extremes : public World {
   }
 
   std::vector<Extreme> extremes;
+  // Bounces and frictions, ordinary and extreme.
+  std::vector<std::pair<double, double>> materials{{0.2, 0.3}};
 };
 
 TEST_F(Extremes, BodiesAtTheEndsOfWhatIsTakenStaySomewhereWhereverTheyMeet) {
@@ -388,8 +430,18 @@ TEST_F(Extremes, BodiesAtTheEndsOfWhatIsTakenStaySomewhereWhereverTheyMeet) {
       {"an outline as far off its place as it may be", Largest([](double off) {
          return BodyDefinition{.outline = {{off, 0}, {off, 10}, {off - 10, 0}}, .density = 0};
        })},
+      {"the largest outline of eight corners", Largest([](double reach) {
+         std::vector<Vec2> corners;
+         for (int i = 0; i < 8; ++i) corners.push_back(Direction(45.0 * i + 22.5) * reach);
+         return BodyDefinition{.outline = corners, .density = 0};
+       })},
+      {"the longest plank", Largest([](double half) {
+         return BodyDefinition{.outline = {{-half, 0}, {half, 0}, {half, 1}, {-half, 1}},
+                               .density = 0};
+       })},
       {"a box", {.size = {40, 40}}},
       {"the smallest box", {.size = {0, 0}}},
+      {"a dot", {.radius = 0}},
   };
   const double bounce = Edge([&](double value) { return Takes({.bounce = value}); }, 0.2, 1e300);
   const double friction =
@@ -402,6 +454,7 @@ TEST_F(Extremes, BodiesAtTheEndsOfWhatIsTakenStaySomewhereWhereverTheyMeet) {
   extremes.push_back({"an ordinary box", {.size = {40, 40}}});
   const double sinking = -Edge([&](double value) { return Takes({.bounce = -value}); }, 1, 1e300);
   extremes.push_back({"a box that bounces least", {.size = {40, 40}, .bounce = sinking}});
+  materials.insert(materials.end(), {{bounce, friction}, {sinking, friction}, {bounce, 0.3}});
 
   const double farthest = Edge([](double x) { return Body::CanStandAt({x, x}); }, 1, 1e300);
   // A pull that the world cannot solve with leaves the gravity as it was.
@@ -416,6 +469,7 @@ TEST_F(Extremes, BodiesAtTheEndsOfWhatIsTakenStaySomewhereWhereverTheyMeet) {
     engine.physics.SetGravity({0, gravity});
     for (const Vec2 place : {Vec2(), Vec2(farthest, farthest)}) {
       EXPECT_THAT(LostPairs(place), IsEmpty()) << gravity << " " << place.x;
+      EXPECT_THAT(LostPiles(place, gravity), IsEmpty()) << gravity << " " << place.x;
     }
   }
 }
