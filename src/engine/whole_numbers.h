@@ -13,9 +13,7 @@ namespace engine {
 template <std::integral T>
 inline constexpr double kLowestOf = static_cast<double>(std::numeric_limits<T>::min());
 template <std::integral T>
-inline constexpr double kAboveHighestOf = static_cast<double>(std::numeric_limits<T>::max() / 2 +
-                                                              1) *
-                                          2;
+inline constexpr double kAboveHighestOf = 2.0 * (std::numeric_limits<T>::max() / 2 + 1);
 
 // The number, if it is whole and T holds it.
 template <std::integral T>

@@ -212,7 +212,7 @@ std::optional<std::string> SettingsDatabase::Claim(const std::string& name) {
   if (lock_) return std::nullopt;
   othersFile_ = frozen_ = true;
   Report(fmt::format("Another run of the game is saving into '{}', so this one saves nothing.",
-                     (core_.engine.documents.Folder() / name).string()));
+                     PathOf(name)));
   Tell(
       "The game is already running with this saved progress, so nothing that you do in this "
       "window will be saved.");
@@ -224,7 +224,7 @@ void SettingsDatabase::LoseClaim(const std::string& name) {
   Report(
       fmt::format("The lock on '{}' was removed or replaced while the game ran, so this run saves "
                   "nothing more.",
-                  (core_.engine.documents.Folder() / name).string()));
+                  PathOf(name)));
   Tell(
       "Something outside the game took away its hold on your saved progress, so another window "
       "may be saving it now. Nothing more that you do in this window will be saved.");
@@ -274,7 +274,7 @@ void SettingsDatabase::LeaveUnread(const std::string& name, const engine::FileEr
   Tell(
       fmt::format("Your saved progress in \"{}\" cannot be read: {}. The game starts afresh, "
                   "touches nothing there and saves nothing until you quit.",
-                  (core_.engine.documents.Folder() / name).string(), error.Reason()));
+                  PathOf(name), error.Reason()));
 }
 
 void SettingsDatabase::TellUnsaved(std::string_view reason, bool forGood) {
@@ -296,6 +296,10 @@ void SettingsDatabase::Tell(const std::string& text) {
   } else {
     untold_.push_back(std::move(shown));
   }
+}
+
+std::string SettingsDatabase::PathOf(const std::string& name) const {
+  return (core_.engine.documents.Folder() / name).string();
 }
 
 void SettingsDatabase::Report(const std::string& text) {

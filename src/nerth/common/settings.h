@@ -53,6 +53,7 @@ class SettingsDatabase {
   void TellUnsaved(std::string_view reason, bool forGood);
   void Tell(const std::string& text);
   void Report(const std::string& text);
+  std::string PathOf(const std::string& name) const;
 
   Core& core_;
   std::function<std::string()> fileName_;
